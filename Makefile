@@ -1,0 +1,33 @@
+# make run   - installs what is missing, builds and starts Tempovisor
+# make test  - installs what is missing, builds and runs every test
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+JOBS ?= $(shell nproc)
+BUILD_TYPE ?= Debug
+
+.PHONY: all deps build run test fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	scripts/run-app $(BUILD)
+
+test: build
+	scripts/run-tests $(BUILD) $(ASAN_BUILD)
+
+# Fuzzers, for longer runs by hand: build-fuzz/bin/fuzz_<name> -max_total_time=600
+fuzz:
+	@TV_EXTRA_PACKAGES="clang libclang-rt-14-dev" scripts/install-deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DTV_BUILD_FUZZ=ON -DTV_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(FUZZ_BUILD) -j$(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

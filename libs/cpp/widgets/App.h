@@ -1,0 +1,186 @@
+#pragma once
+
+#include <QApplication>
+#include <QDate>
+#include <QMap>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QWidget;
+
+namespace QMWidgets {
+
+class HelpDialog;
+class BlenderWidget;
+
+// The suite's application object: settings store and key composition,
+// standard folders, language, screen metrics, texts and links. Exactly one
+// exists per process, reached through instance().
+class App : public QApplication
+{
+    Q_OBJECT
+public:
+    using StartupFunction = void (*)();
+
+    App(int& argc, char** argv, const QString& organisation, const QString& application);
+    ~App() override;
+
+    static App* instance();
+    static void registerStartupFunction(StartupFunction function);
+
+    // ---- settings ---------------------------------------------------------
+    // Keys are "<application name>/<key>", or the bare key while the
+    // unprefixed flag is set. A missing key gives the caller's default.
+    static QVariant settingsValue(const QString& key, const QVariant& defaultValue = QVariant());
+    static void setSettingsValue(const QString& key, const QVariant& value);
+    static QString composedSettingsKey(const QString& key);
+    void setUnprefixedSettings(bool unprefixed) { unprefixedSettings_ = unprefixed; }
+    bool isUnprefixedSettings() const { return unprefixedSettings_; }
+    QSettings* settings() const { return settings_; }
+    void beginSettingsGroup(const QString& prefix);
+    void endSettingsGroup();
+    QStringList settingsChildKeys() const;
+    bool isAppFirstStart();
+    void markInitialized();
+    static QString dateFormat() { return QStringLiteral("yyyy-MM-dd"); }
+
+    // ---- folders ----------------------------------------------------------
+    static QString workDirectory(bool create = true);
+    static QString downloadsDirectory(bool create = true);
+    static QString supportDirectory(bool create = true);
+    static QString dataDirectory(bool create = true);
+    static QString cachesDirectory(bool create = true);
+    static QString documentsDirectory(bool create = true);
+    static QString picturesDirectory(bool create = true);
+    static QString musicDirectory(bool create = true);
+    static QString moviesDirectory(bool create = true);
+    static void dumpDirectories();
+    static bool detectFirstRun();
+    bool isFirstRun() const { return firstRun_; }
+    void setLastOpenDirectory(const QString& filePath);
+    QString lastOpenDirectory() const { return lastOpenDirectory_; }
+    void setLastSaveDirectory(const QString& filePath);
+    QString lastSaveDirectory() const { return lastSaveDirectory_; }
+    QString resourcesPath() const { return resourcesPath_; }
+    static bool copyFileToFolder(const QString& source, const QString& folder, const QString& name = QString());
+    bool copyToSupportDirectory(const QString& source, const QString& name = QString());
+
+    // ---- editions ---------------------------------------------------------
+    bool isIndependentBuild() const { return independentBuild_; }
+    void setIndependentBuild(bool independent) { independentBuild_ = independent; }
+    static bool isStoreEdition();
+    static bool isAutoUpdateAllowed();
+
+    // ---- log handlers -----------------------------------------------------
+    static void silentMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    static void protocolMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    static void installSilentMessageHandler();
+    static void installProtocolMessageHandler();
+    static void restoreDefaultMessageHandler();
+
+    // ---- screen -----------------------------------------------------------
+    static bool isSmallScreen();
+    static bool isSmallScreenSize(const QSize& desktop);
+    static int screenShortSide();
+    static int screenLongSide();
+    static bool isLandscape();
+    static bool isPortrait() { return !isLandscape(); }
+    static qreal devicePixelRatio();
+
+    // ---- language ---------------------------------------------------------
+    QString language();
+    void setLanguage(const QString& code) { language_ = code; }
+    QString languagePathPrefix();
+    void setSiteLanguages(const QStringList& codes) { siteLanguages_ = codes; }
+    bool isSiteLanguage(const QString& code) const { return siteLanguages_.contains(code); }
+
+    // ---- build date -------------------------------------------------------
+    static QString buildDateString();
+    static QString buildDateStringFrom(const QString& compilerDate);
+    static QDate buildDate();
+
+    // ---- texts ------------------------------------------------------------
+    QString aboutText() const { return aboutText_; }
+    void setAboutText(const QString& html) { aboutText_ = html; }
+    void appendAboutText(const QString& html) { aboutText_ += html; }
+    static QString osName();
+    static QString windowsOsName(int windowsVersion);
+    QString displayName() const;
+    void setDisplayName(const QString& name) { displayName_ = name; }
+    static QString bundleIdentifier();
+
+    // ---- links ------------------------------------------------------------
+    QString productUrl() const { return productUrl_; }
+    void setProductUrl(const QString& url) { productUrl_ = url; }
+    QString facebookShareUrl() const { return facebookShareUrl_; }
+    void setFacebookShareUrl(const QString& url) { facebookShareUrl_ = url; }
+    QString twitterShareUrl() const { return twitterShareUrl_; }
+    void setTwitterShareUrl(const QString& url) { twitterShareUrl_ = url; }
+    QString vkontakteShareUrl() const { return vkontakteShareUrl_; }
+    void setVkontakteShareUrl(const QString& url) { vkontakteShareUrl_ = url; }
+    QString extraShareUrl() const { return extraShareUrl_; }
+    void setExtraShareUrl(const QString& url) { extraShareUrl_ = url; }
+    QString privacyPolicyUrl() const { return privacyPolicyUrl_; }
+    void setPrivacyPolicyUrl(const QString& url) { privacyPolicyUrl_ = url; }
+    QString tutorialVideoUrl() const { return tutorialVideoUrl_; }
+    void setTutorialVideoUrl(const QString& url) { tutorialVideoUrl_ = url; }
+    QString resourcePrefix() const { return resourcePrefix_; }
+    void setResourcePrefix(const QString& prefix) { resourcePrefix_ = prefix; }
+    bool noExternalLinks() const { return noExternalLinks_; }
+    void setNoExternalLinks(bool hide) { noExternalLinks_ = hide; }
+    void setupProductLinks(const QString& name = QString());
+    void setupAppsPageLinks(const QString& name = QString());
+    // Base addresses of the maker's sites, from the build configuration.
+    static QString siteUrl();
+    static QString appsPagesUrl();
+    static QString storePagesUrl();
+
+    // ---- store links ------------------------------------------------------
+    void fillStoreProductIds();
+    QString storeProductId(const QString& applicationId) const { return storeProductIds_.value(applicationId); }
+    QString ownStoreProductId() const;
+    virtual QString storeUrl(const QString& link);
+
+    // ---- main widget ------------------------------------------------------
+    QWidget* mainWidget() const { return mainWidget_; }
+
+public slots:
+    void slotStartCount() {}
+
+protected:
+    QString productUrlFor(const QString& name) const;
+
+    QSettings* settings_ = nullptr;
+    QString language_ = QStringLiteral("en");
+    bool deactivated_ = false;
+    QString lastOpenDirectory_;
+    QString lastSaveDirectory_;
+    int reminderPeriod_ = 10;
+    int reminderDelay_ = 4000;
+    HelpDialog* helpDialog_ = nullptr;
+    QStringList helpSlides_;
+    QString tutorialVideoUrl_;
+    int reminderKind_ = 1;
+    QString facebookShareUrl_;
+    QString extraShareUrl_;
+    QString twitterShareUrl_;
+    QString vkontakteShareUrl_;
+    bool unprefixedSettings_ = false;
+    QString resourcePrefix_;
+    QWidget* mainWidget_ = nullptr;
+    BlenderWidget* mainWidgetBlender_ = nullptr;
+    QString productUrl_;
+    QString resourcesPath_;
+    bool noExternalLinks_ = false;
+    QString aboutText_;
+    QString displayName_;
+    QStringList siteLanguages_;
+    QString privacyPolicyUrl_;
+    bool firstRun_ = true;
+    QMap<QString, QString> storeProductIds_;
+    bool independentBuild_ = false;
+};
+
+} // namespace QMWidgets

@@ -1,0 +1,89 @@
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+
+namespace TvTest {
+
+namespace {
+QTemporaryDir* home = nullptr;
+}
+
+QString isolateEnvironment()
+{
+    if (!home) {
+        home = new QTemporaryDir(QDir::tempPath() + "/tvtest-XXXXXX");
+        const QString root = home->path();
+        QDir(root).mkpath("home/.config");
+        QDir(root).mkpath("home/.local/share");
+        QDir(root).mkpath("home/.cache");
+        qputenv("HOME", (root + "/home").toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (root + "/home/.config").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (root + "/home/.local/share").toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", (root + "/home/.cache").toLocal8Bit());
+        qunsetenv("XDG_DOCUMENTS_DIR");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    return isolatedHome();
+}
+
+QString isolatedHome()
+{
+    return home ? home->path() + "/home" : QString();
+}
+
+QString sourceDir()
+{
+    return QString::fromLocal8Bit(qgetenv("TV_SOURCE_DIR"));
+}
+
+static const char* const kSchemes[] = {"http", "https", "mailto", "file"};
+
+LinkCatcher::LinkCatcher(QObject* parent)
+    : QObject(parent)
+{
+    for (const char* scheme : kSchemes)
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+}
+
+LinkCatcher::~LinkCatcher()
+{
+    for (const char* scheme : kSchemes)
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void LinkCatcher::open(const QUrl& url)
+{
+    urls.append(url);
+}
+
+void whenModal(std::function<void(QWidget*)> action, int timeoutMs)
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    auto waited = std::make_shared<int>(0);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, waited, timeoutMs] {
+        QWidget* modal = QApplication::activeModalWidget();
+        *waited += timer->interval();
+        if (modal) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        } else if (*waited > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+QString helperPath(const QString& relative)
+{
+    return QCoreApplication::applicationDirPath() + "/" + relative;
+}
+
+} // namespace TvTest

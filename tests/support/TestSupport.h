@@ -1,0 +1,74 @@
+#pragma once
+
+// Shared helpers for the Qt Test executables:
+//  - every test process runs with its own temporary HOME and XDG folders, so
+//    no test sees another's settings or the user's;
+//  - links opened through QDesktopServices are captured, never launched;
+//  - modal dialogs are driven from a timer while the test waits in exec().
+
+#include <QApplication>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+namespace TvTest {
+
+// Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_CACHE_HOME at a fresh
+// temporary folder that lives until the process ends; call before any Qt
+// application object exists. Returns the folder.
+QString isolateEnvironment();
+QString isolatedHome();
+
+// The source tree, for tests that read fixture files.
+QString sourceDir();
+
+// Collects every URL opened through QDesktopServices::openUrl for the
+// schemes http, https, mailto and file while it exists.
+class LinkCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    explicit LinkCatcher(QObject* parent = nullptr);
+    ~LinkCatcher() override;
+    QList<QUrl> urls;
+    void clear() { urls.clear(); }
+public slots:
+    void open(const QUrl& url);
+};
+
+// Runs action on the active modal widget as soon as one shows (polled every
+// 20 ms, for at most timeoutMs); returns at once.
+void whenModal(std::function<void(QWidget*)> action, int timeoutMs = 5000);
+
+// Path of a helper executable built beside the tests.
+QString helperPath(const QString& relative);
+
+} // namespace TvTest
+
+// main() for tests that need only the core event loop.
+#define TV_TEST_MAIN_CORE(TestObject)                                         \
+    int main(int argc, char** argv)                                           \
+    {                                                                         \
+        TvTest::isolateEnvironment();                                         \
+        QCoreApplication app(argc, argv);                                     \
+        TestObject tc;                                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                                            \
+        return QTest::qExec(&tc, argc, argv);                                 \
+    }
+
+// main() for tests with widgets, pictures or fonts (offscreen platform).
+#define TV_TEST_MAIN(TestObject)                                              \
+    int main(int argc, char** argv)                                           \
+    {                                                                         \
+        TvTest::isolateEnvironment();                                         \
+        QApplication app(argc, argv);                                         \
+        TestObject tc;                                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                                            \
+        return QTest::qExec(&tc, argc, argv);                                 \
+    }

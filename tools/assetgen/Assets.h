@@ -1,0 +1,44 @@
+#pragma once
+
+// The build-time asset generator: every picture and sound of the suite is
+// drawn or synthesized here, deterministically, so that two builds give
+// byte-identical files. Each source file registers the assets of a group;
+// a group becomes one resource bundle (or, for "resources", the files of
+// the Resources/ folder beside the executable).
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace AssetGen {
+
+struct Asset
+{
+    QString group;
+    QString name; // resource name without the leading ":/", e.g. "pix/x.png"
+    std::function<QByteArray()> make;
+};
+
+std::vector<Asset>& registry();
+
+struct Registrar
+{
+    Registrar(const QString& group, const QString& name, std::function<QByteArray()> make)
+    {
+        registry().push_back({group, name, std::move(make)});
+    }
+};
+
+// Encodes a picture as PNG with no time stamp or other varying chunk.
+QByteArray png(const QImage& image);
+// A transparent ARGB canvas of the given size.
+QImage canvas(int width, int height);
+
+// Registers "name" and its "@2x" twin, drawn by paint at scale 1 and 2.
+void registerPicture(const QString& group, const QString& name, int width, int height,
+                     std::function<void(QImage&, qreal scale)> paint);
+
+} // namespace AssetGen
