@@ -21,7 +21,7 @@ run: build
 	scripts/run-app $(BUILD)
 
 test: build
-	scripts/run-tests $(BUILD) $(ASAN_BUILD)
+	JOBS=$(JOBS) scripts/run-tests $(BUILD) $(ASAN_BUILD)
 
 # Fuzzers, for longer runs by hand: build-fuzz/bin/fuzz_<name> -max_total_time=600
 fuzz:
