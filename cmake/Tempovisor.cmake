@@ -59,7 +59,7 @@ function(tv_add_qtest name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TV_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TV_SOURCE_DIR=${CMAKE_SOURCE_DIR};TEMPOVISOR_SERVICE_BASE=http://127.0.0.1:1"
     LABELS "${A_LABELS}")
   if(TV_SANITIZE)
     add_dependencies(tv_sanitize_tests ${name})
