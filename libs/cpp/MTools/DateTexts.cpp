@@ -56,6 +56,17 @@ QString translated(const char* text)
     return QCoreApplication::translate("QObject", text);
 }
 
+// Whole hours, minutes and seconds of a duration counted in units of
+// 1/unitsPerSecond seconds; only durations within one day have a time.
+QTime durationToTime(qint64 duration, qint64 unitsPerSecond)
+{
+    const qint64 minute = 60 * unitsPerSecond;
+    const qint64 hour = 60 * minute;
+    if (duration < 0 || duration >= 24 * hour)
+        return QTime();
+    return QTime(int(duration / hour), int((duration % hour) / minute), int((duration % minute) / unitsPerSecond), 0);
+}
+
 } // namespace
 
 QString dayName(qint32 index)
@@ -171,18 +182,12 @@ QDateTime dateTimeFromYearSeconds(const qint64& seconds, const qint32& year)
 
 QTime msecsToTime(qint64 msecs)
 {
-    constexpr qint64 hour = 3600000;
-    if (msecs < 0 || msecs >= 24 * hour)
-        return QTime();
-    return QTime(int(msecs / hour), int((msecs % hour) / 60000), int((msecs % 60000) / 1000), 0);
+    return durationToTime(msecs, 1000);
 }
 
 QTime usecsToTime(qint64 usecs)
 {
-    constexpr qint64 hour = 3600000000LL;
-    if (usecs < 0 || usecs >= 24 * hour)
-        return QTime();
-    return QTime(int(usecs / hour), int((usecs % hour) / 60000000), int((usecs % 60000000) / 1000000), 0);
+    return durationToTime(usecs, 1000000);
 }
 
 } // namespace MTools
