@@ -151,6 +151,7 @@ QByteArray vCardLineParam::renderList(const QList<vCardLineParam>& params, vCard
             charsets << text;
             break;
         case Generic:
+        default:
             generic << text;
             break;
         }

@@ -17,7 +17,9 @@ class vCardLineParam;
 class vCard
 {
 public:
-    enum Format { Version21 = 0, Version30 = 1 };
+    // A fixed underlying type keeps any other value well-defined (it renders
+    // nothing).
+    enum Format : qint32 { Version21 = 0, Version30 = 1 };
 
     vCard() = default;
     explicit vCard(const QList<vCardLine>& lines);
@@ -55,7 +57,7 @@ private:
 class vCardLineParam
 {
 public:
-    enum Kind { Type = 0, Encoding = 1, Charset = 2, Generic = 3 };
+    enum Kind : qint32 { Type = 0, Encoding = 1, Charset = 2, Generic = 3 };
 
     vCardLineParam() = default;
     vCardLineParam(const QString& value, Kind kind);
