@@ -45,8 +45,8 @@ QByteArray mutate(QByteArray text, QRandomGenerator& rng)
             text.truncate(at);
             break;
         case 2: {
-            const char* piece = inserts[rng.bounded(int(sizeof inserts / sizeof *inserts))];
-            text.insert(at, *piece ? QByteArray(piece) : QByteArray(1, '\0'));
+            const char* chosen = inserts[rng.bounded(int(sizeof inserts / sizeof *inserts))];
+            text.insert(at, *chosen ? QByteArray(chosen) : QByteArray(1, '\0'));
             break;
         }
         case 3: {
