@@ -82,46 +82,35 @@ void Blowfish::setKey(const quint8* key, qint32 length)
     }
 }
 
-#define TV_BF_F(x) (((s0[(x) >> 24] + s1[((x) >> 16) & 0xFF]) ^ s2[((x) >> 8) & 0xFF]) + s3[(x)&0xFF])
+quint32 Blowfish::f(quint32 x) const
+{
+    return ((m_s[0][x >> 24] + m_s[1][(x >> 16) & 0xFF]) ^ m_s[2][(x >> 8) & 0xFF]) + m_s[3][x & 0xFF];
+}
 
 void Blowfish::encrypt(quint32& left, quint32& right) const
 {
-    const quint32* s0 = m_s[0];
-    const quint32* s1 = m_s[1];
-    const quint32* s2 = m_s[2];
-    const quint32* s3 = m_s[3];
-    const quint32* p = m_p;
     quint32 l = left;
     quint32 r = right;
     for (int i = 0; i < 16; i += 2) {
-        l ^= p[i];
-        r ^= TV_BF_F(l);
-        r ^= p[i + 1];
-        l ^= TV_BF_F(r);
+        l ^= m_p[i];
+        r ^= f(l) ^ m_p[i + 1];
+        l ^= f(r);
     }
-    left = r ^ p[17];
-    right = l ^ p[16];
+    left = r ^ m_p[17];
+    right = l ^ m_p[16];
 }
 
 void Blowfish::decrypt(quint32& left, quint32& right) const
 {
-    const quint32* s0 = m_s[0];
-    const quint32* s1 = m_s[1];
-    const quint32* s2 = m_s[2];
-    const quint32* s3 = m_s[3];
-    const quint32* p = m_p;
     quint32 l = left;
     quint32 r = right;
     for (int i = 17; i > 1; i -= 2) {
-        l ^= p[i];
-        r ^= TV_BF_F(l);
-        r ^= p[i - 1];
-        l ^= TV_BF_F(r);
+        l ^= m_p[i];
+        r ^= f(l) ^ m_p[i - 1];
+        l ^= f(r);
     }
-    left = r ^ p[0];
-    right = l ^ p[1];
+    left = r ^ m_p[0];
+    right = l ^ m_p[1];
 }
-
-#undef TV_BF_F
 
 } // namespace MCrypt

@@ -24,6 +24,9 @@ public:
 
 private:
     void resetTables();
+    // The round function: ((S0[a] + S1[b]) ^ S2[c]) + S3[d] over the bytes
+    // a..d of x, high byte first.
+    quint32 f(quint32 x) const;
 
     quint32 m_p[18];
     // Four S-boxes of 256 words, in one allocation owned by the object.
