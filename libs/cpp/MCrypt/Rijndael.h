@@ -10,7 +10,9 @@ namespace MCrypt {
 
 // The Rijndael block cipher in its general form: 128, 192 or 256-bit keys
 // and blocks (the 128-bit block size is AES). The state holds the block
-// column by column: byte 4c + r is row r of column c.
+// column by column: byte 4c + r is row r of column c. Kept, with the byte
+// layout of the helpers below, so stored data stays readable: legacy
+// obfuscation, never to be used for secrets.
 class Rijndael
 {
 public:
