@@ -3,10 +3,11 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= Debug
 
-.PHONY: all deps build run test fuzz clean
+.PHONY: all deps build run test fuzz bench clean
 
 all: build
 
@@ -29,5 +30,10 @@ fuzz:
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DTV_BUILD_FUZZ=ON -DTV_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(FUZZ_BUILD) -j$(JOBS)
 
+# Benchmarks, optimised, run by hand: build-bench/bin/bench_<name>
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DTV_BUILD_BENCH=ON -DTV_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(BENCH_BUILD) -j$(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
