@@ -28,7 +28,7 @@ test: build
 fuzz:
 	@TV_EXTRA_PACKAGES="clang libclang-rt-14-dev" scripts/install-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DTV_BUILD_FUZZ=ON -DTV_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build $(FUZZ_BUILD) -j$(JOBS)
+	cmake --build $(FUZZ_BUILD) --target tv_fuzzers -j$(JOBS)
 
 # Benchmarks, optimised, run by hand: build-bench/bin/bench_<name>
 bench: deps
