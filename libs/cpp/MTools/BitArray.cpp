@@ -129,54 +129,47 @@ qint32 Bits::toInt() const
     return qint32(value);
 }
 
-// The passes of the four moves are done at once: after count passes bit j
-// holds what bit j +/- count held, and the bit reported is the one that left
-// the end in the last pass.
-qint32 Bits::rotateDown(const quint32& count)
+// The passes of a move are done at once: after count passes bit j holds
+// what bit j + count (down) or j - count (up) held, wrapped around or
+// cleared at the end, and the bit reported is the one that left the end in
+// the last pass.
+qint32 Bits::move(quint32 count, bool up, bool wrap)
 {
-    const quint32 n = m_bitCount;
+    const qint64 n = m_bitCount;
     if (count == 0 || n == 0)
         return 0;
     const Bits old(*this);
-    const quint32 step = count % n;
-    for (quint32 j = 0; j < n; ++j)
-        putBit(j, old.bit(quint32((quint64(j) + step) % n)));
-    return qint32(old.bit((count - 1) % n));
+    auto wrapped = [n](qint64 i) { return ((i % n) + n) % n; };
+    for (qint64 j = 0; j < n; ++j) {
+        qint64 from = up ? j - count : j + count;
+        if (wrap)
+            from = wrapped(from);
+        putBit(quint32(j), from >= 0 && from < n && old.bit(quint32(from)));
+    }
+    qint64 last = up ? n - count : qint64(count) - 1;
+    if (wrap)
+        last = wrapped(last);
+    return last >= 0 && last < n ? qint32(old.bit(quint32(last))) : 0;
+}
+
+qint32 Bits::rotateDown(const quint32& count)
+{
+    return move(count, false, true);
 }
 
 qint32 Bits::shiftDown(const quint32& count)
 {
-    const quint32 n = m_bitCount;
-    if (count == 0 || n == 0)
-        return 0;
-    const Bits old(*this);
-    for (quint32 j = 0; j < n; ++j)
-        putBit(j, quint64(j) + count < n ? old.bit(j + count) : false);
-    return count <= n ? qint32(old.bit(count - 1)) : 0;
+    return move(count, false, false);
 }
 
 qint32 Bits::rotateUp(const quint32& count)
 {
-    const quint32 n = m_bitCount;
-    if (count == 0 || n == 0)
-        return 0;
-    const Bits old(*this);
-    const quint32 step = count % n;
-    for (quint32 j = 0; j < n; ++j)
-        putBit(j, old.bit(quint32((quint64(j) + n - step) % n)));
-    // Pass p sends the original bit n - p (mod n) out at the top.
-    return qint32(old.bit(quint32((quint64(n) - 1 + n - (count - 1) % n) % n)));
+    return move(count, true, true);
 }
 
 qint32 Bits::shiftUp(const quint32& count)
 {
-    const quint32 n = m_bitCount;
-    if (count == 0 || n == 0)
-        return 0;
-    const Bits old(*this);
-    for (quint32 j = 0; j < n; ++j)
-        putBit(j, j >= count ? old.bit(j - count) : false);
-    return count <= n ? qint32(old.bit(n - count)) : 0;
+    return move(count, true, false);
 }
 
 Bits& Bits::dropLow(const quint32& n)

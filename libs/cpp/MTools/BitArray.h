@@ -65,6 +65,7 @@ public:
 private:
     bool bit(quint32 index) const { return (m_bytes[index / 8] >> (index % 8)) & 1; }
     void putBit(quint32 index, bool value);
+    qint32 move(quint32 count, bool up, bool wrap);
     void reset(quint32 bitCount);
 
     quint8* m_bytes = nullptr;
