@@ -25,17 +25,15 @@ test: build
 	JOBS=$(JOBS) scripts/run-tests $(BUILD) $(ASAN_BUILD)
 
 # Fuzzers, for longer runs by hand: build-fuzz/bin/fuzz_<name> -max_total_time=600
-# The asset generator runs during the build, instrumented like the rest; the
-# toolkit's own one-time allocations must not fail it, hence no leak check.
 fuzz:
 	@TV_EXTRA_PACKAGES="clang libclang-rt-14-dev" scripts/install-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DTV_BUILD_FUZZ=ON -DTV_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	ASAN_OPTIONS=detect_leaks=0 cmake --build $(FUZZ_BUILD) -j$(JOBS)
+	cmake --build $(FUZZ_BUILD) --target tv_fuzzers -j$(JOBS)
 
 # Benchmarks, optimised, run by hand: build-bench/bin/bench_<name>
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTV_BUILD_TESTS=OFF >/dev/null
-	cmake --build $(BENCH_BUILD) --target benchmarks -j$(JOBS)
+	cmake -S . -B $(BENCH_BUILD) -DTV_BUILD_BENCH=ON -DTV_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(BENCH_BUILD) -j$(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -1,0 +1,98 @@
+// Seeded mutation loop over the CSV reader: mutated text (bit flips,
+// truncation, inserted quotes and line breaks) must parse without touching
+// memory it does not own (the sanitizer build checks that), what it parses
+// must survive writing and reading back, and the model must serve every
+// cell of what a mutated file holds.
+#include "MTools/CsvModel.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+class TestCsvMutation : public QObject
+{
+    Q_OBJECT
+private slots:
+    void mutatedText();
+};
+
+namespace {
+QByteArray mutate(QByteArray text, QRandomGenerator& rng)
+{
+    static const char pool[] = "\"\"\"\n\n,, a\r\xC3\xA9<&";
+    const int edits = 1 + int(rng.bounded(4));
+    for (int e = 0; e < edits; ++e) {
+        const int at = text.isEmpty() ? 0 : int(rng.bounded(text.size()));
+        switch (rng.bounded(4)) {
+        case 0:
+            if (!text.isEmpty())
+                text[at] = char(text.at(at) ^ (1 << rng.bounded(8)));
+            break;
+        case 1:
+            text.truncate(at);
+            break;
+        default:
+            text.insert(at, pool[rng.bounded(int(sizeof pool - 1))]);
+            break;
+        }
+    }
+    return text;
+}
+
+bool hasEmptyRow(const QList<QStringList>& rows)
+{
+    for (const QStringList& row : rows) {
+        if (row.isEmpty())
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void TestCsvMutation::mutatedText()
+{
+    QRandomGenerator rng(0xC5F00001u);
+    const QList<QByteArray> seeds = {
+        "\"Name\",\"Age\"\n\"Ann\",\"7\"\n",
+        "\"a\",, \"b\" x \"c\"\n\"say \"\"hi\"\"\",\"x\ny\"\n",
+        "\"H1\",\"H2\",\"H3\"\r\n\"1\"\r\n\"1\",\"2\",\"3\",\"4\"\r\n",
+        "\"only\"",
+        "",
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("m.csv");
+    for (int round = 0; round < 10000; ++round) {
+        const QByteArray bytes = mutate(seeds.at(round % seeds.size()), rng);
+        const QString text = QString::fromUtf8(bytes);
+        const QList<QStringList> rows = MTools::CsvModel::parse(text);
+        QVERIFY(rows.size() <= text.count('\n') + 1);
+        // An empty row is written as one empty field, so it cannot come back
+        // as it was; everything else must.
+        if (!hasEmptyRow(rows))
+            QCOMPARE(MTools::CsvModel::parse(MTools::CsvModel::format(rows)), rows);
+
+        if (round % 50 == 0) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+            file.close();
+            MTools::CsvModel model;
+            QVERIFY(model.loadFile(path));
+            for (int r = 0; r < model.rowCount(); ++r) {
+                for (int c = 0; c <= model.columnCount(); ++c) {
+                    const QModelIndex index = model.index(r, c);
+                    model.data(index);
+                    model.data(index, Qt::ToolTipRole);
+                    model.setData(index, "edited");
+                }
+            }
+            model.insertRows(int(rng.bounded(model.rowCount() + 2)) - 1, 1);
+            model.removeRows(int(rng.bounded(model.rowCount() + 2)) - 1, 1);
+            QVERIFY(model.saveFile(path));
+        }
+    }
+}
+
+TV_TEST_MAIN_CORE(TestCsvMutation)
+#include "tst_csv_mutation.moc"

@@ -1,0 +1,60 @@
+// Seeded mutation loop over the minifier: mutated scripts (bit flips,
+// truncation, inserted quotes, slashes and line breaks) must minify without
+// touching memory the minifier does not own (the sanitizer build checks
+// that), end, stay bounded in size and give the same text every time.
+#include "MTools/Minifier.h"
+#include "TestSupport.h"
+
+#include <QRandomGenerator>
+
+class TestMinifierMutation : public QObject
+{
+    Q_OBJECT
+private slots:
+    void mutatedScripts();
+};
+
+namespace {
+QString mutate(QString text, QRandomGenerator& rng)
+{
+    static const char16_t pool[] = u"\"'`//**[]\\\n\n\r +-\x00EF\xFEFF\x20AC";
+    const int edits = 1 + int(rng.bounded(4));
+    for (int e = 0; e < edits; ++e) {
+        const int at = text.isEmpty() ? 0 : int(rng.bounded(text.size()));
+        switch (rng.bounded(4)) {
+        case 0:
+            if (!text.isEmpty())
+                text[at] = QChar(ushort(text.at(at).unicode() ^ (1u << rng.bounded(16))));
+            break;
+        case 1:
+            text.truncate(at);
+            break;
+        default:
+            text.insert(at, QChar(pool[rng.bounded(int(sizeof pool / sizeof pool[0] - 1))]));
+            break;
+        }
+    }
+    return text;
+}
+} // namespace
+
+void TestMinifierMutation::mutatedScripts()
+{
+    QRandomGenerator rng(0x15A10001u);
+    const QStringList seeds = {
+        "var a = 1; // one\nb = 2;\n/* block */ c = a + ++b - -d;",
+        "x = /a\\/b[/]/g.test(s) ? 'it\\'s' : \"q\";\nif (x)\n{\n  f(`t ${x}`)\n}\n",
+        QString::fromUtf8("\xEF\xBB\xBF s = \"€ é 😀\"; r = a / b / c;"),
+        "",
+    };
+    for (int round = 0; round < 10000; ++round) {
+        const QString source = mutate(seeds.at(round % seeds.size()), rng);
+        const QString once = MTools::minifyJavaScript(source);
+        QVERIFY2(once.size() < 2 * source.size() + 1,
+                 qPrintable(QString("%1 -> %2 characters").arg(source.size()).arg(once.size())));
+        QCOMPARE(MTools::minifyJavaScript(source), once);
+    }
+}
+
+TV_TEST_MAIN_CORE(TestMinifierMutation)
+#include "tst_minifier_mutation.moc"
