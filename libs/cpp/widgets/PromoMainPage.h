@@ -77,7 +77,7 @@ public slots:
     virtual void slotAdClicked() {}
 
 private:
-    PromoMenuBar* menuBar_;
+    QPointer<PromoMenuBar> menuBar_;
     PromoAdsBar* adsBar_ = nullptr;
 };
 
