@@ -19,8 +19,6 @@ private slots:
     void families_data();
     void families();
     void unknownCategoryAddsOnlyClosingBlock();
-    void conditions_data();
-    void conditions();
     void linkCarriesLinkKey();
     void standardMusicFamily();
 };
@@ -29,11 +27,7 @@ namespace {
 
 CatalogueGroup group(const QStringList& ids, const QString& condition = QString(), bool lower = false)
 {
-    CatalogueGroup g;
-    for (const QString& id : ids)
-        g.entries.append({id, {}});
-    g.condition = {condition, lower};
-    return g;
+    return CatalogueGroup::of(ids, {condition, lower});
 }
 
 Catalogue fake()
@@ -124,6 +118,12 @@ void TestCatalogue::families_data()
     QTest::newRow("no instrument word") << "Helper" << "" << "Tempo Tuner | " + closing;
     QTest::newRow("music") << "Tempovisor" << "music" << "Guitar Bass | Tuner | " + closing;
     QTest::newRow("category is case-sensitive") << "Tempovisor" << "Music" << closing;
+    // Condition words on a group (name in lower case) and on a row (name as it is).
+    QTest::newRow("group shown") << "Tempovisor" << "photo" << "Photo | Cutter | " + closing;
+    QTest::newRow("group left out, lower-case test") << "PhotoBox" << "photo" << "Cutter | " + closing;
+    QTest::newRow("row shown") << "Tempovisor" << "audio" << "Recorder Cutter | " + closing;
+    QTest::newRow("row left out") << "Voice Recorder" << "audio" << "Cutter | " + closing;
+    QTest::newRow("row test is case-sensitive") << "voice recorder" << "audio" << "Recorder Cutter | " + closing;
 }
 
 void TestCatalogue::families()
@@ -147,29 +147,6 @@ void TestCatalogue::unknownCategoryAddsOnlyClosingBlock()
     QVERIFY(actions.at(1)->isSeparator());
     QCOMPARE(actions.at(2)->text(), QString("More Apps"));
     QVERIFY(actions.at(3)->isSeparator());
-}
-
-void TestCatalogue::conditions_data()
-{
-    QTest::addColumn<QString>("appName");
-    QTest::addColumn<QString>("category");
-    QTest::addColumn<QString>("menu");
-    QTest::newRow("group shown") << "Tempovisor" << "photo" << "Photo | Cutter | " + closing;
-    QTest::newRow("group left out, lower-case test") << "PhotoBox" << "photo" << "Cutter | " + closing;
-    QTest::newRow("row shown") << "Tempovisor" << "audio" << "Recorder Cutter | " + closing;
-    QTest::newRow("row left out") << "Voice Recorder" << "audio" << "Cutter | " + closing;
-    QTest::newRow("row test is case-sensitive") << "voice recorder" << "audio" << "Recorder Cutter | " + closing;
-}
-
-void TestCatalogue::conditions()
-{
-    QFETCH(QString, appName);
-    QFETCH(QString, category);
-    QFETCH(QString, menu);
-    QCoreApplication::setApplicationName(appName);
-    PromoMenuBar bar;
-    bar.addMoreApps(category, fake());
-    QCOMPARE(menuText(bar), menu);
 }
 
 void TestCatalogue::linkCarriesLinkKey()

@@ -41,15 +41,20 @@ QString Catalogue::runningKey()
     return key;
 }
 
-namespace {
-
-CatalogueGroup group(std::initializer_list<const char*> ids, CatalogueCondition condition = {})
+CatalogueGroup CatalogueGroup::of(const QStringList& ids, const CatalogueCondition& condition)
 {
     CatalogueGroup g;
-    for (const char* id : ids)
-        g.entries.append({QString::fromLatin1(id), {}});
+    for (const QString& id : ids)
+        g.entries.append({id, {}});
     g.condition = condition;
     return g;
+}
+
+namespace {
+
+CatalogueGroup group(const QStringList& ids, const CatalogueCondition& condition = {})
+{
+    return CatalogueGroup::of(ids, condition);
 }
 
 Catalogue makeStandard()

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace QMWidgets {
@@ -36,6 +37,8 @@ struct CatalogueGroup
 {
     QVector<CatalogueEntry> entries;
     CatalogueCondition condition;
+
+    static CatalogueGroup of(const QStringList& ids, const CatalogueCondition& condition = {});
 };
 
 using CatalogueFamily = QVector<CatalogueGroup>;
