@@ -24,7 +24,9 @@ int tempovisorMain(int argc, char** argv)
     app.setPrivacyPolicyUrl(QMWidgets::App::siteUrl() + QCoreApplication::applicationName().toLower()
                             + "-privacy-policy/");
     // The first question for the language: the translators are installed
-    // here, before any window exists.
+    // here, before any window exists, and the product links below get the
+    // site of the chosen language.
+    app.language();
     app.setupProductLinks();
     app.setStyleSheet(appStyleSheet());
 

@@ -35,6 +35,7 @@ void inspect()
     report("slides=" + app->helpSlides().join(";"));
     report("resources=" + app->resourcesPath());
     report("tutorial=" + app->tutorialVideoUrl());
+    report("product=" + app->productUrl());
     report("language=" + app->language());
     QCoreApplication::quit();
 }

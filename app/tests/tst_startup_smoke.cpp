@@ -64,9 +64,10 @@ void TestStartupSmoke::slidesByLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("slideCode");
     QTest::addColumn<QString>("tutorial");
-    QTest::newRow("french uses the English slides") << "fr" << "en" << "intro-en";
-    QTest::newRow("german") << "de" << "de" << "intro-de";
-    QTest::newRow("russian") << "ru" << "ru" << "intro-ru";
+    QTest::addColumn<QString>("site");
+    QTest::newRow("french uses the English slides") << "fr" << "en" << "intro-en" << "org/";
+    QTest::newRow("german") << "de" << "de" << "intro-de" << "de/";
+    QTest::newRow("russian") << "ru" << "ru" << "intro-ru" << "ru/";
 }
 
 void TestStartupSmoke::slidesByLanguage()
@@ -74,6 +75,7 @@ void TestStartupSmoke::slidesByLanguage()
     QFETCH(QString, language);
     QFETCH(QString, slideCode);
     QFETCH(QString, tutorial);
+    QFETCH(QString, site);
     int exitCode = 0;
     const QMap<QString, QString> v = run(language, &exitCode);
     QCOMPARE(exitCode, 0);
@@ -85,6 +87,8 @@ void TestStartupSmoke::slidesByLanguage()
         expected << resources + QString("VZSlide%1_%2.jpg").arg(i).arg(slideCode);
     QCOMPARE(v.value("slides"), expected.join(";"));
     QVERIFY2(v.value("tutorial").endsWith("v=" + tutorial), qPrintable(v.value("tutorial")));
+    // The product page follows the chosen language.
+    QVERIFY2(v.value("product").endsWith("/" + site + "tempovisor"), qPrintable(v.value("product")));
 }
 
 TV_TEST_MAIN_CORE(TestStartupSmoke)

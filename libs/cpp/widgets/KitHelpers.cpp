@@ -1,6 +1,7 @@
 #include "widgets/KitHelpers.h"
 
 #include "widgets/App.h"
+#include "MTools/Os.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -18,12 +19,6 @@
 namespace QMWidgets {
 
 namespace {
-
-// The screen scale factor of the desktop; always 1.0 on this platform.
-double screenScaleFactor()
-{
-    return 1.0;
-}
 
 qreal storedOpacity(const char* key)
 {
@@ -80,7 +75,7 @@ QPixmap grabDesktop()
     if (!screen)
         return QPixmap();
     const QRect geometry = screen->geometry();
-    const double factor = screenScaleFactor();
+    const double factor = Os::screenScaleFactor();
     return screen->grabWindow(0, geometry.x(), geometry.y(), int(geometry.width() * factor),
                               int(geometry.height() * factor));
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace QMWidgets;
 
@@ -26,6 +27,7 @@ private slots:
     void hiding_data();
     void hiding();
     void moreMenuCountsSeparators();
+    void germanTexts();
 
 private:
     static QStringList visibleEntries(QMenu* menu)
@@ -196,6 +198,22 @@ void TestMenuBar::moreMenuCountsSeparators()
     QCOMPARE(bar.moreMenuActions().size(), 5);
     QCOMPARE(bar.moreMenuActions().first(), &own);
     QCOMPARE(bar.moreMenuActions().at(3)->text(), QString("More Apps"));
+}
+
+void TestMenuBar::germanTexts()
+{
+    QTranslator german;
+    QVERIFY(german.load(":/Translations/Tempovisor_de"));
+    QCoreApplication::installTranslator(&german);
+    AppMenu menu;
+    PromoMenuBar bar;
+    PromoAdsBar banner(nullptr, &bar);
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(menu.actions().first()->text(), QString("Diese App bewerten"));
+    QCOMPARE(menu.actions().last()->text(), QString("Beenden"));
+    QCOMPARE(bar.introButton()->toolTip(), QString("Einführung"));
+    QCOMPARE(bar.appButton()->toolTip(), QString("App-Menü"));
+    QCOMPARE(banner.closeButton()->toolTip(), QString("Banner schließen"));
 }
 
 TV_TEST_MAIN_APP(TestMenuBar)
