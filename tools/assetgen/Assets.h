@@ -41,4 +41,12 @@ QImage canvas(int width, int height);
 void registerPicture(const QString& group, const QString& name, int width, int height,
                      std::function<void(QImage&, qreal scale)> paint);
 
+// The suite's logo, drawn to fill the image.
+void paintLogo(QImage& image, qreal scale);
+
+// Encodes frames of equal size as a looping GIF89a animation; each frame
+// shows for delayCs hundredths of a second. Pixels are mapped to a small
+// palette of grey levels; nearly transparent pixels become transparent.
+QByteArray gif(const std::vector<QImage>& frames, int delayCs);
+
 } // namespace AssetGen

@@ -1,17 +1,16 @@
-// Pictures of the application shell: the application icon.
+// Pictures of the application shell: the logo, as application icon and
+// as the large picture of the menus and the about box.
 #include "Assets.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-using namespace AssetGen;
-
-namespace {
+namespace AssetGen {
 
 // A metronome seen from the front on a rounded tile: a tapered wooden body,
 // a scale plate, and a pendulum swung to the right with its sliding weight.
-void paintAppIcon(QImage& image, qreal)
+void paintLogo(QImage& image, qreal)
 {
     const qreal s = image.width() / 256.0;
     QPainter p(&image);
@@ -70,8 +69,13 @@ void paintAppIcon(QImage& image, qreal)
     p.drawEllipse(pivot, 7, 7);
 }
 
+} // namespace AssetGen
+
+namespace {
+
 const bool registered = [] {
-    registerPicture("widgets", "appicon.png", 256, 256, paintAppIcon);
+    AssetGen::registerPicture("widgets", "appicon.png", 256, 256, AssetGen::paintLogo);
+    AssetGen::registerPicture("widgets", "app.png", 512, 512, AssetGen::paintLogo);
     return true;
 }();
 

@@ -135,4 +135,96 @@
         <translation>Die Fische</translation>
     </message>
 </context>
+<context>
+    <name>QMWidgets::AppMenu</name>
+    <message>
+        <source>Rate this App</source>
+        <translation>Diese App bewerten</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Join Us</source>
+        <translation>Folge uns</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Weitere Apps</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Support Page</source>
+        <translation>Support-Seite</translation>
+    </message>
+    <message>
+        <source>Check Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::PromoMenuBar</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Rate App</source>
+        <translation>App bewerten</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Weitere Apps</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Join Us</source>
+        <translation>Folge uns</translation>
+    </message>
+    <message>
+        <source>App Menu</source>
+        <translation>App-Menü</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::PromoAdsBar</name>
+    <message>
+        <source>Close the banner</source>
+        <translation>Banner schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ComboProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
 </TS>

@@ -135,4 +135,96 @@
         <translation>Рыбы</translation>
     </message>
 </context>
+<context>
+    <name>QMWidgets::AppMenu</name>
+    <message>
+        <source>Rate this App</source>
+        <translation>Оценить приложение</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>Введение</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>Join Us</source>
+        <translation>Присоединяйтесь</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Другие приложения</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Связаться с нами</translation>
+    </message>
+    <message>
+        <source>Support Page</source>
+        <translation>Страница поддержки</translation>
+    </message>
+    <message>
+        <source>Check Updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Политика конфиденциальности</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::PromoMenuBar</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Введение</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>Rate App</source>
+        <translation>Оценить</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Другие приложения</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>Join Us</source>
+        <translation>Присоединяйтесь</translation>
+    </message>
+    <message>
+        <source>App Menu</source>
+        <translation>Меню приложения</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::PromoAdsBar</name>
+    <message>
+        <source>Close the banner</source>
+        <translation>Закрыть баннер</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ComboProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+</context>
 </TS>

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QDate>
 #include <QMap>
+#include <QPoint>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 class QWidget;
+class QObject;
+class QEvent;
 
 namespace QMWidgets {
 
@@ -141,13 +144,77 @@ public:
     void fillStoreProductIds();
     QString storeProductId(const QString& applicationId) const { return storeProductIds_.value(applicationId); }
     QString ownStoreProductId() const;
-    virtual QString storeUrl(const QString& link);
 
     // ---- main widget ------------------------------------------------------
+    // The widget becomes the parent of the shell's dialogs and gets a hidden
+    // dimming overlay ("MainWidgetBlender") as its child.
+    void setMainWidget(QWidget* widget);
     QWidget* mainWidget() const { return mainWidget_; }
+    BlenderWidget* mainWidgetBlender() const { return mainWidgetBlender_; }
+
+    // ---- events -----------------------------------------------------------
+    bool event(QEvent* e) override;
+    bool notify(QObject* receiver, QEvent* e) override;
+    bool isDeactivated() const { return deactivated_; }
+
+    // ---- help and reminders -----------------------------------------------
+    void setHelpSlides(const QStringList& paths) { helpSlides_ = paths; }
+    QStringList helpSlides() const { return helpSlides_; }
+    void setupReminders(int period, int kind);
+    int reminderPeriod() const { return reminderPeriod_; }
+    int reminderKind() const { return reminderKind_; }
+
+    // ---- synthetic mouse input and widget searches ---------------------------
+    static void postMousePress(QObject* target, int x, int y, Qt::MouseButton button = Qt::LeftButton,
+                               Qt::MouseButtons buttons = Qt::LeftButton);
+    static void postMouseRelease(QObject* target, int x, int y, Qt::MouseButton button = Qt::LeftButton,
+                                 Qt::MouseButtons buttons = Qt::LeftButton);
+    static QPoint clickPosition(QWidget* widget, int x, int y);
+    static void postMouseClick(QWidget* widget, int x, int y, Qt::MouseButton button = Qt::LeftButton,
+                               Qt::MouseButtons buttons = Qt::LeftButton);
+    static bool isChildOf(QWidget* widget, QObject* ancestor);
+    static QWidget* findWidgetByClassName(const QString& className);
+
+    // Opens a link in the system's browser or mail program (tolerant
+    // parsing); a failure is not reported.
+    static void openLink(const QString& link);
+    // The maker's contact mail address, from the build configuration.
+    static QString contactAddress();
+
+signals:
+    void mouseButtonPress();
+    void applicationActivated();
+    void applicationDeactivated();
+    void applicationExposed();
+    // For platforms whose dock reports clicks; nothing emits it here.
+    void dockClicked();
+    void fileOpenRequest(const QString& fileName);
 
 public slots:
+    void slotCallRateReminderInternal();
+    void slotCallRateReminder();
+    void slotCallTellReminder();
+    void slotCallJoinReminder();
+    void slotImmediatelyRate();
     void slotStartCount() {}
+    void slotShowPrivacyPolicy();
+    void slotShowCssEditor();
+    void slotContactUs();
+    void slotTellFriend();
+    void slotRateApp();
+    void slotSupportPage();
+    void slotHelp();
+    void slotShareApp();
+    void slotJoin();
+    void slotAbout();
+    void slotSetBlendMainWidget(bool on);
+    virtual void slotCheckUpdate();
+    virtual void slotShowMoreApps();
+
+public:
+    // Maps an application's web link to its store page (empty when the
+    // table does not know the application).
+    virtual QString storeUrl(const QString& link);
 
 protected:
     QString productUrlFor(const QString& name) const;
