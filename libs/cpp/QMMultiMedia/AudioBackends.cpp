@@ -1,0 +1,359 @@
+#include "QMMultiMedia/ClipMixer_p.h"
+#include "QMMultiMedia/NativeAudioPlayer_p.h"
+
+#include <QMediaContent>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace QMMultiMedia {
+
+// ------------------------------------------------------------ media player
+
+MediaPlayerBackend::MediaPlayerBackend(QObject* parent)
+    : AudioBackend(parent)
+    , m_player(new QMediaPlayer(this))
+{
+    connect(m_player, SIGNAL(positionChanged(qint64)), this, SIGNAL(positionChanged(qint64)));
+    connect(m_player, SIGNAL(mediaStatusChanged(QMediaPlayer::MediaStatus)), this,
+            SIGNAL(mediaStatusChanged(QMediaPlayer::MediaStatus)));
+    // The player announces 0 while it opens a new media; only a real length
+    // counts as the media's duration.
+    connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
+        if (duration > 0)
+            emit durationChanged(duration);
+    });
+    connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
+            [this](QMediaPlayer::Error error) {
+                if (error != QMediaPlayer::NoError)
+                    emit errorOccurred(m_player->errorString());
+            });
+}
+
+void MediaPlayerBackend::load(const QString& path)
+{
+    m_player->setMedia(QMediaContent(QUrl::fromLocalFile(path)));
+    if (!m_player->isAvailable()) {
+        QTimer::singleShot(0, this, [this] { emit errorOccurred(QStringLiteral("no media service")); });
+    }
+}
+
+void MediaPlayerBackend::play()
+{
+    m_player->play();
+}
+
+void MediaPlayerBackend::pause()
+{
+    m_player->pause();
+}
+
+void MediaPlayerBackend::stop()
+{
+    m_player->stop();
+}
+
+void MediaPlayerBackend::setVolume(int volume)
+{
+    m_player->setVolume(volume);
+}
+
+void MediaPlayerBackend::setPosition(qint64 position)
+{
+    m_player->setPosition(position);
+}
+
+qint64 MediaPlayerBackend::position() const
+{
+    return m_player->position();
+}
+
+QMediaPlayer::State MediaPlayerBackend::state() const
+{
+    return m_player->state();
+}
+
+QMediaPlayer::MediaStatus MediaPlayerBackend::mediaStatus() const
+{
+    return m_player->mediaStatus();
+}
+
+// -------------------------------------------------------------------- clip
+
+ClipBackend::ClipBackend(ClipPtr clip, QObject* parent)
+    : AudioBackend(parent)
+    , m_clip(std::move(clip))
+{
+}
+
+ClipBackend::~ClipBackend()
+{
+    stopVoice();
+}
+
+void ClipBackend::load(const QString&)
+{
+    stopVoice();
+    m_state = QMediaPlayer::StoppedState;
+    m_basePosition = 0;
+    m_status = QMediaPlayer::LoadedMedia;
+    // Reported later, as a media player would, so that the duration reads
+    // as unknown right after the media was set.
+    QTimer::singleShot(0, this, [this] {
+        emit mediaStatusChanged(m_status);
+        emit durationChanged(m_clip->durationMs());
+    });
+}
+
+void ClipBackend::setStatus(QMediaPlayer::MediaStatus status)
+{
+    if (m_status == status)
+        return;
+    m_status = status;
+    emit mediaStatusChanged(status);
+}
+
+void ClipBackend::startVoice()
+{
+    const qint64 offset = m_basePosition * m_clip->sampleRate / 1000;
+    m_voice = ClipMixer::instance()->start(m_clip, offset, m_volume / 100.0f, this);
+    m_since.start();
+}
+
+void ClipBackend::stopVoice()
+{
+    if (m_voice && ClipMixer::exists())
+        ClipMixer::instance()->stop(m_voice);
+    m_voice = 0;
+}
+
+void ClipBackend::play()
+{
+    if (m_state == QMediaPlayer::PlayingState)
+        return;
+    if (m_basePosition >= m_clip->durationMs())
+        m_basePosition = 0;
+    startVoice();
+    m_state = QMediaPlayer::PlayingState;
+    setStatus(QMediaPlayer::BufferedMedia);
+}
+
+void ClipBackend::pause()
+{
+    if (m_state != QMediaPlayer::PlayingState)
+        return;
+    m_basePosition = position();
+    stopVoice();
+    m_state = QMediaPlayer::PausedState;
+}
+
+void ClipBackend::stop()
+{
+    stopVoice();
+    m_basePosition = 0;
+    if (m_state == QMediaPlayer::StoppedState)
+        return;
+    m_state = QMediaPlayer::StoppedState;
+    setStatus(QMediaPlayer::LoadedMedia);
+}
+
+void ClipBackend::setVolume(int volume)
+{
+    m_volume = volume;
+    if (m_voice)
+        ClipMixer::instance()->setGain(m_voice, m_volume / 100.0f);
+}
+
+void ClipBackend::setPosition(qint64 position)
+{
+    m_basePosition = std::clamp<qint64>(position, 0, m_clip->durationMs());
+    if (m_state == QMediaPlayer::PlayingState) {
+        stopVoice();
+        startVoice();
+    }
+    emit positionChanged(m_basePosition);
+}
+
+qint64 ClipBackend::position() const
+{
+    if (m_state != QMediaPlayer::PlayingState)
+        return m_basePosition;
+    return std::min(m_basePosition + m_since.elapsed(), m_clip->durationMs());
+}
+
+void ClipBackend::voiceEnded(quint64 voice)
+{
+    if (voice != m_voice)
+        return;
+    m_voice = 0;
+    m_basePosition = 0;
+    m_state = QMediaPlayer::StoppedState;
+    setStatus(QMediaPlayer::EndOfMedia);
+}
+
+// -------------------------------------------------------------------- fake
+
+namespace {
+
+struct FakeScript
+{
+    qint64 duration = -1;
+    bool autoFinish = false;
+    QList<FakeAudioCall> calls;
+    QSet<QString> failing;
+    QList<FakeAudioBackend*> live;
+};
+
+FakeScript& fakeScript()
+{
+    static FakeScript script;
+    return script;
+}
+
+} // namespace
+
+FakeAudioBackend::FakeAudioBackend(QObject* parent)
+    : AudioBackend(parent)
+{
+    fakeScript().live.append(this);
+    m_endTimer.setSingleShot(true);
+    connect(&m_endTimer, &QTimer::timeout, this, [this] { finish(); });
+}
+
+FakeAudioBackend::~FakeAudioBackend()
+{
+    fakeScript().live.removeOne(this);
+}
+
+void FakeAudioBackend::install()
+{
+    NativeAudioPlayerInternal::setBackendFactory(
+        [](const QString&, QObject* parent) -> AudioBackend* { return new FakeAudioBackend(parent); });
+}
+
+void FakeAudioBackend::uninstall()
+{
+    NativeAudioPlayerInternal::setBackendFactory({});
+    FakeScript& script = fakeScript();
+    script.duration = -1;
+    script.autoFinish = false;
+    script.calls.clear();
+    script.failing.clear();
+}
+
+QList<FakeAudioCall>& FakeAudioBackend::calls()
+{
+    return fakeScript().calls;
+}
+
+QList<FakeAudioBackend*> FakeAudioBackend::live()
+{
+    return fakeScript().live;
+}
+
+FakeAudioBackend* FakeAudioBackend::last()
+{
+    return fakeScript().live.isEmpty() ? nullptr : fakeScript().live.last();
+}
+
+void FakeAudioBackend::setScript(qint64 durationMs, bool autoFinish)
+{
+    fakeScript().duration = durationMs;
+    fakeScript().autoFinish = autoFinish;
+}
+
+QSet<QString>& FakeAudioBackend::failingPaths()
+{
+    return fakeScript().failing;
+}
+
+void FakeAudioBackend::record(const QString& operation)
+{
+    fakeScript().calls.append({operation, m_path, m_volume});
+}
+
+void FakeAudioBackend::load(const QString& path)
+{
+    m_path = path;
+    m_state = QMediaPlayer::StoppedState;
+    m_position = 0;
+    m_status = QMediaPlayer::LoadingMedia;
+    m_endTimer.stop();
+    record(QStringLiteral("load"));
+    const qint64 duration = fakeScript().duration;
+    if (fakeScript().failing.contains(path)) {
+        QTimer::singleShot(0, this, [this] { reportError(); });
+    } else if (duration >= 0) {
+        QTimer::singleShot(0, this, [this, duration] {
+            reportStatus(QMediaPlayer::LoadedMedia);
+            reportDuration(duration);
+        });
+    }
+}
+
+void FakeAudioBackend::play()
+{
+    record(QStringLiteral("play"));
+    if (m_state == QMediaPlayer::PlayingState)
+        return;
+    m_state = QMediaPlayer::PlayingState;
+    if (fakeScript().autoFinish && fakeScript().duration >= 0 && !fakeScript().failing.contains(m_path))
+        m_endTimer.start(int(qMax<qint64>(0, fakeScript().duration - m_position)));
+}
+
+void FakeAudioBackend::pause()
+{
+    record(QStringLiteral("pause"));
+    if (m_state == QMediaPlayer::PlayingState)
+        m_state = QMediaPlayer::PausedState;
+    m_endTimer.stop();
+}
+
+void FakeAudioBackend::stop()
+{
+    record(QStringLiteral("stop"));
+    m_state = QMediaPlayer::StoppedState;
+    m_position = 0;
+    m_endTimer.stop();
+}
+
+void FakeAudioBackend::setVolume(int volume)
+{
+    m_volume = volume;
+    record(QStringLiteral("volume"));
+}
+
+void FakeAudioBackend::setPosition(qint64 position)
+{
+    m_position = position;
+    record(QStringLiteral("position"));
+}
+
+void FakeAudioBackend::reportDuration(qint64 duration)
+{
+    emit durationChanged(duration);
+}
+
+void FakeAudioBackend::reportStatus(QMediaPlayer::MediaStatus status)
+{
+    m_status = status;
+    emit mediaStatusChanged(status);
+}
+
+void FakeAudioBackend::reportError()
+{
+    m_state = QMediaPlayer::StoppedState;
+    m_endTimer.stop();
+    emit errorOccurred(QStringLiteral("fake error"));
+    reportStatus(QMediaPlayer::InvalidMedia);
+}
+
+void FakeAudioBackend::finish()
+{
+    m_endTimer.stop();
+    m_state = QMediaPlayer::StoppedState;
+    m_position = 0;
+    reportStatus(QMediaPlayer::EndOfMedia);
+}
+
+} // namespace QMMultiMedia

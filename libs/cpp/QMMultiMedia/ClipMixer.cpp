@@ -1,0 +1,317 @@
+#include "QMMultiMedia/ClipMixer_p.h"
+#include "QMMultiMedia/ClipWav.h"
+#include "QMMultiMedia/NativeAudioPlayer_p.h"
+
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QTimer>
+
+namespace QMMultiMedia {
+
+namespace {
+
+ClipMixer* g_mixer = nullptr;
+constexpr int kStreamRate = 44100;
+constexpr int kStreamChannels = 2;
+constexpr int kMinLatencyMs = 30;
+constexpr int kBufferMs = 30;
+
+// The stream pulls its samples from here, on the mixer's thread.
+class RenderDevice : public QIODevice
+{
+public:
+    RenderDevice(ClipMixerCore* core, ClipMixer* mixer)
+        : m_core(core)
+        , m_mixer(mixer)
+    {
+    }
+
+    // Renders frames, for the stream or, without a device, for nobody.
+    qint64 renderFrames(qint16* out, int frames)
+    {
+        m_events.clear();
+        m_core->render(out, frames, monotonicNs(), &m_events);
+        if (!m_events.empty()) {
+            ClipMixer* mixer = m_mixer;
+            std::vector<ClipMixerCore::Event> events = m_events;
+            QMetaObject::invokeMethod(
+                mixer, [mixer, events] { mixer->deliver(events); }, Qt::QueuedConnection);
+        }
+        return qint64(frames) * m_core->channels() * 2;
+    }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return (1 << 20) + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const int bytesPerFrame = m_core->channels() * 2;
+        const int frames = int(qMin<qint64>(maxSize / bytesPerFrame, 1 << 16));
+        if (frames <= 0)
+            return 0;
+        return renderFrames(reinterpret_cast<qint16*>(data), frames);
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    ClipMixerCore* m_core;
+    ClipMixer* m_mixer;
+    std::vector<ClipMixerCore::Event> m_events;
+};
+
+} // namespace
+
+// Lives on the mixer's thread and owns the audio output there.
+class MixerStream : public QObject
+{
+    Q_OBJECT
+public:
+    MixerStream(const QAudioDeviceInfo& device, const QAudioFormat& format, ClipMixerCore* core,
+                ClipMixer* mixer)
+        : m_deviceInfo(device)
+        , m_format(format)
+        , m_core(core)
+        , m_device(core, mixer)
+    {
+    }
+
+public slots:
+    void open()
+    {
+        // Unbuffered: a buffered device would render far ahead in big chunks.
+        m_device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        const int bytesPerFrame = m_format.channelCount() * 2;
+        if (!m_deviceInfo.isNull()) {
+            m_output = new QAudioOutput(m_deviceInfo, m_format, this);
+            m_output->setCategory(QStringLiteral("game"));
+            m_output->setBufferSize(m_format.sampleRate() * kBufferMs / 1000 * bytesPerFrame);
+            m_output->start(&m_device);
+        }
+        if (!m_output || m_output->error() != QAudio::NoError || m_output->state() == QAudio::StoppedState) {
+            // No device to play on: keep time anyway, so that clips still
+            // end when they would have.
+            delete m_output;
+            m_output = nullptr;
+            m_silentClock.start();
+            m_silentTimer = new QTimer(this);
+            connect(m_silentTimer, &QTimer::timeout, this, [this] { renderSilently(); });
+            m_silentTimer->start(10);
+        }
+        qint64 aheadFrames = 0;
+        if (m_output)
+            aheadFrames = (m_output->bufferSize() + m_output->periodSize()) / bytesPerFrame;
+        else
+            aheadFrames = m_format.sampleRate() / 50;
+        m_core->setLatencyFrames(qMax<qint64>(aheadFrames, m_format.sampleRate() * kMinLatencyMs / 1000));
+    }
+
+    void close()
+    {
+        if (m_output) {
+            m_output->stop();
+            delete m_output;
+            m_output = nullptr;
+        }
+        delete m_silentTimer;
+        m_silentTimer = nullptr;
+        m_device.close();
+    }
+
+private:
+    void renderSilently()
+    {
+        const qint64 due = m_silentClock.nsecsElapsed() * m_format.sampleRate() / 1000000000LL;
+        qint64 frames = due - m_core->framesRendered();
+        while (frames > 0) {
+            const int block = int(qMin<qint64>(frames, 4096));
+            m_scratch.resize(size_t(block) * size_t(m_format.channelCount()));
+            m_device.renderFrames(m_scratch.data(), block);
+            frames -= block;
+        }
+    }
+
+    QAudioDeviceInfo m_deviceInfo;
+    QAudioFormat m_format;
+    ClipMixerCore* m_core;
+    RenderDevice m_device;
+    QAudioOutput* m_output = nullptr;
+    QTimer* m_silentTimer = nullptr;
+    QElapsedTimer m_silentClock;
+    std::vector<qint16> m_scratch;
+};
+
+QAudioDeviceInfo ClipMixer::outputDevice()
+{
+    // Qt's PulseAudio plugin and its ALSA plugin may both answer for the
+    // default output; the ALSA one can bypass the sound server the rest of
+    // the desktop plays through, so the sound server's default sink (the
+    // first device it lists) wins whenever it runs.
+    auto usable = [](const QAudioDeviceInfo& device) {
+        return !device.isNull() && !device.deviceName().isEmpty()
+            && device.realm() != QLatin1String("alsa");
+    };
+    const QAudioDeviceInfo preferred = QAudioDeviceInfo::defaultOutputDevice();
+    if (usable(preferred))
+        return preferred;
+    const auto devices = QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
+    for (const QAudioDeviceInfo& device : devices) {
+        if (usable(device))
+            return device;
+    }
+    return preferred;
+}
+
+ClipMixer* ClipMixer::instance()
+{
+    if (!g_mixer) {
+        g_mixer = new ClipMixer;
+        qAddPostRoutine(&ClipMixer::shutdown);
+    }
+    return g_mixer;
+}
+
+bool ClipMixer::exists()
+{
+    return g_mixer != nullptr;
+}
+
+ClipMixer::ClipMixer()
+{
+    const QAudioDeviceInfo device = outputDevice();
+    QAudioFormat format;
+    format.setSampleRate(kStreamRate);
+    format.setChannelCount(kStreamChannels);
+    format.setSampleSize(16);
+    format.setSampleType(QAudioFormat::SignedInt);
+    format.setByteOrder(QAudioFormat::LittleEndian);
+    format.setCodec(QStringLiteral("audio/pcm"));
+    if (!device.isNull() && !device.isFormatSupported(format)) {
+        const QAudioFormat nearest = device.nearestFormat(format);
+        // Only the sample rate and channel count may differ from what the
+        // mixer renders.
+        if (nearest.sampleSize() == 16 && nearest.sampleType() == QAudioFormat::SignedInt
+            && nearest.byteOrder() == QAudioFormat::LittleEndian && nearest.channelCount() >= 1
+            && nearest.channelCount() <= 2 && nearest.sampleRate() >= 8000) {
+            format = nearest;
+        }
+    }
+    m_core.reset(new ClipMixerCore(format.sampleRate(), format.channelCount(),
+                                   format.sampleRate() * kMinLatencyMs / 1000));
+    m_stream = new MixerStream(device, format, m_core.get(), this);
+    m_stream->moveToThread(&m_thread);
+    m_thread.setObjectName(QStringLiteral("ClipMixer"));
+    m_thread.start(QThread::TimeCriticalPriority);
+    QMetaObject::invokeMethod(m_stream, "open", Qt::QueuedConnection);
+}
+
+ClipMixer::~ClipMixer() = default;
+
+void ClipMixer::shutdown()
+{
+    ClipMixer* mixer = g_mixer;
+    if (!mixer)
+        return;
+    g_mixer = nullptr;
+    if (mixer->m_thread.isRunning()) {
+        QMetaObject::invokeMethod(mixer->m_stream, "close", Qt::BlockingQueuedConnection);
+        mixer->m_thread.quit();
+        mixer->m_thread.wait();
+    }
+    delete mixer->m_stream;
+    delete mixer;
+    ClipCache::instance().clear();
+}
+
+quint64 ClipMixer::start(ClipPtr clip, qint64 offsetFrames, float gain, ClipBackend* owner)
+{
+    const qint64 stamp = monotonicNs();
+    const quint64 voice = m_nextVoice++;
+    m_owners.insert(voice, owner);
+    m_core->start(voice, std::move(clip), stamp, offsetFrames, gain);
+    return voice;
+}
+
+void ClipMixer::stop(quint64 voice)
+{
+    m_owners.remove(voice);
+    m_core->stop(voice);
+}
+
+void ClipMixer::setGain(quint64 voice, float gain)
+{
+    m_core->setGain(voice, gain);
+}
+
+void ClipMixer::deliver(const std::vector<ClipMixerCore::Event>& events)
+{
+    for (const ClipMixerCore::Event& event : events) {
+        if (event.kind == ClipMixerCore::Event::Late) {
+            ++m_late;
+            continue;
+        }
+        const QPointer<ClipBackend> owner = m_owners.take(event.voice);
+        if (owner)
+            owner->voiceEnded(event.voice);
+    }
+}
+
+// ------------------------------------------------------------------- cache
+
+ClipCache& ClipCache::instance()
+{
+    static ClipCache cache;
+    return cache;
+}
+
+void ClipCache::clear()
+{
+    m_entries.clear();
+    m_bytes = 0;
+}
+
+ClipPtr ClipCache::load(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() < 12 || info.size() > kMaxClipFileBytes)
+        return nullptr;
+    const QString key = info.absoluteFilePath() + QLatin1Char('\n') + QString::number(info.size())
+        + QLatin1Char('\n') + QString::number(info.lastModified().toMSecsSinceEpoch());
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if (it->key == key) {
+            m_entries.splice(m_entries.begin(), m_entries, it);
+            return m_entries.front().clip;
+        }
+    }
+
+    QFile file(path);
+    ClipPtr clip;
+    ClipWavInfo wav;
+    std::vector<float> samples;
+    if (file.open(QIODevice::ReadOnly) && decodeClipWav(file.readAll(), &wav, &samples)) {
+        ClipMixer* mixer = ClipMixer::instance();
+        auto data = std::make_shared<ClipData>();
+        data->channels = mixer->channels();
+        data->sampleRate = mixer->sampleRate();
+        data->samples = convertClip(samples, wav.channels, wav.sampleRate, data->sampleRate, data->channels);
+        clip = std::move(data);
+    }
+    // Files that are no clips are remembered too, so they are not read again.
+    const qint64 bytes = clip ? qint64(clip->samples.size() * sizeof(qint16)) : 0;
+    m_entries.push_front({key, clip, bytes});
+    m_bytes += bytes;
+    while (m_entries.size() > 1 && (m_bytes > kLimitBytes || m_entries.size() > 512)) {
+        m_bytes -= m_entries.back().bytes;
+        m_entries.pop_back();
+    }
+    return clip;
+}
+
+} // namespace QMMultiMedia
+
+#include "ClipMixer.moc"

@@ -1,0 +1,158 @@
+#include "QMMultiMedia/ClipMixerCore.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace QMMultiMedia {
+
+namespace {
+constexpr qint64 kFitWindowNs = 1000000000LL;
+}
+
+ClipMixerCore::ClipMixerCore(int sampleRate, int channels, qint64 latencyFrames)
+    : m_rate(sampleRate)
+    , m_channels(channels)
+    , m_latency(latencyFrames)
+{
+}
+
+void ClipMixerCore::start(quint64 voice, ClipPtr clip, qint64 stampNs, qint64 offsetFrames, float gain)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_queue.push_back({Command::Start, voice, std::move(clip), stampNs, offsetFrames, gain});
+}
+
+void ClipMixerCore::stop(quint64 voice)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_queue.push_back({Command::Stop, voice, nullptr, 0, 0, 0});
+}
+
+void ClipMixerCore::setGain(quint64 voice, float gain)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_queue.push_back({Command::Gain, voice, nullptr, 0, 0, gain});
+}
+
+void ClipMixerCore::setLatencyFrames(qint64 frames)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_latency = frames;
+}
+
+qint64 ClipMixerCore::latencyFrames() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_latency;
+}
+
+void ClipMixerCore::addClockPoint(qint64 nowNs)
+{
+    if (!m_hasOrigin) {
+        m_originNs = nowNs;
+        m_hasOrigin = true;
+    }
+    const double seconds = double(nowNs - m_originNs) / 1e9;
+    const double offset = double(m_rendered) - m_rate * seconds;
+    m_points.emplace_back(nowNs, offset);
+    m_offsetSum += offset;
+    while (m_points.size() > 1 && nowNs - m_points.front().first > kFitWindowNs) {
+        m_offsetSum -= m_points.front().second;
+        m_points.pop_front();
+    }
+}
+
+qint64 ClipMixerCore::fittedFrame(qint64 stampNs) const
+{
+    if (m_points.empty())
+        return m_rendered;
+    const double offset = m_offsetSum / double(m_points.size());
+    const double seconds = double(stampNs - m_originNs) / 1e9;
+    return qint64(std::llround(offset + m_rate * seconds));
+}
+
+void ClipMixerCore::applyCommands(std::vector<Event>* events)
+{
+    qint64 latency;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_pending.swap(m_queue);
+        latency = m_latency;
+    }
+    for (Command& c : m_pending) {
+        auto it = std::find_if(m_voices.begin(), m_voices.end(),
+                               [&](const Voice& v) { return v.id == c.voice; });
+        switch (c.kind) {
+        case Command::Start: {
+            if (it != m_voices.end())
+                m_voices.erase(it);
+            if (!c.clip || c.offsetFrames >= c.clip->frames()) {
+                events->push_back({Event::Ended, c.voice});
+                break;
+            }
+            qint64 at = fittedFrame(c.stampNs) + latency;
+            if (at < m_rendered) {
+                // Asked for too late to keep its place: start at once.
+                at = m_rendered;
+                ++m_late;
+                events->push_back({Event::Late, c.voice});
+            }
+            m_voices.push_back({c.voice, std::move(c.clip), at, std::max<qint64>(0, c.offsetFrames),
+                                std::clamp(c.gain, 0.0f, 1.0f)});
+            break;
+        }
+        case Command::Stop:
+            if (it != m_voices.end())
+                m_voices.erase(it);
+            break;
+        case Command::Gain:
+            if (it != m_voices.end())
+                it->gain = std::clamp(c.gain, 0.0f, 1.0f);
+            break;
+        }
+    }
+    m_pending.clear();
+}
+
+void ClipMixerCore::render(qint16* out, int frames, qint64 nowNs, std::vector<Event>* events)
+{
+    if (frames <= 0)
+        return;
+    addClockPoint(nowNs);
+    applyCommands(events);
+
+    const size_t count = size_t(frames) * size_t(m_channels);
+    m_mix.assign(count, 0.0f);
+    const qint64 blockStart = m_rendered;
+    const qint64 blockEnd = blockStart + frames;
+
+    for (auto it = m_voices.begin(); it != m_voices.end();) {
+        const ClipData& clip = *it->clip;
+        const qint64 clipFrames = clip.frames();
+        const qint64 from = std::max(blockStart, it->startFrame);
+        // Stream frame just past the voice's last clip frame.
+        const qint64 end = it->startFrame + (clipFrames - it->offset);
+        const qint64 to = std::min(blockEnd, end);
+        const float gain = it->gain / 32768.0f;
+        for (qint64 f = from; f < to; ++f) {
+            const qint16* src = clip.samples.data() + (it->offset + f - it->startFrame) * clip.channels;
+            float* dst = m_mix.data() + (f - blockStart) * m_channels;
+            for (int c = 0; c < m_channels; ++c)
+                dst[c] += src[clip.channels == m_channels ? c : 0] * gain;
+        }
+        if (end <= blockEnd) {
+            events->push_back({Event::Ended, it->id});
+            it = m_voices.erase(it);
+        } else {
+            ++it;
+        }
+    }
+
+    for (size_t i = 0; i < count; ++i) {
+        const long s = std::lround(m_mix[i] * 32768.0f);
+        out[i] = qint16(std::clamp<long>(s, -32768, 32767));
+    }
+    m_rendered = blockEnd;
+}
+
+} // namespace QMMultiMedia

@@ -1,0 +1,194 @@
+// Real sound on the test sound server's null sink: what the players play is
+// recorded back from the sink's monitor.
+#include "QMMultiMedia/ClipMixer_p.h"
+#include "QMMultiMedia/NativeAudioPlayer.h"
+#include "QMMultiMedia/NativeAudioPlayer_p.h"
+#include "TestSupport.h"
+#include "WavSynth.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using namespace QMMultiMedia;
+
+class TestAudioOutput : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void streamOpensTheSoundServersSink();
+    void clipIsHeardAtItsVolume();
+    void otherMediaPlaysThroughTheMediaPlayer();
+    void missingFileLeavesNothingBehind();
+    void manyClipsLeaveNoPlayers();
+    void quittingWhileSoundsPlay();
+
+private:
+    void startRecording();
+    int peakSince(qint64 byteOffset) const;
+    int peakOfPlay(NativeAudioPlayer& player, const QString& path, int* finished);
+
+    QTemporaryDir m_dir;
+    QProcess m_keepAlive;
+    QProcess m_recorder;
+    QByteArray m_recorded;
+};
+
+void TestAudioOutput::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // Something always plays on the sink, so its monitor never pauses.
+    m_keepAlive.setStandardInputFile("/dev/zero");
+    m_keepAlive.start("pacat", {"-d", "null", "--latency-msec=10"});
+    QVERIFY2(m_keepAlive.waitForStarted(), "pacat is needed");
+    startRecording();
+}
+
+void TestAudioOutput::cleanupTestCase()
+{
+    for (QProcess* p : {&m_recorder, &m_keepAlive}) {
+        p->kill();
+        p->waitForFinished(2000);
+    }
+}
+
+void TestAudioOutput::startRecording()
+{
+    connect(&m_recorder, &QProcess::readyReadStandardOutput, this,
+            [this] { m_recorded += m_recorder.readAllStandardOutput(); });
+    m_recorder.start("parec", {"-d", "null.monitor", "--format=s16le", "--rate=44100", "--channels=1",
+                               "--latency-msec=10"});
+    QVERIFY2(m_recorder.waitForStarted(), "parec is needed");
+    // Listen only once data flows.
+    QTRY_VERIFY_WITH_TIMEOUT(m_recorded.size() > 44100 / 5, 5000);
+}
+
+int TestAudioOutput::peakSince(qint64 byteOffset) const
+{
+    int peak = 0;
+    const auto* s = reinterpret_cast<const qint16*>(m_recorded.constData());
+    for (qint64 i = byteOffset / 2; i < m_recorded.size() / 2; ++i)
+        peak = std::max(peak, std::abs(int(s[i])));
+    return peak;
+}
+
+int TestAudioOutput::peakOfPlay(NativeAudioPlayer& player, const QString& path, int* finished)
+{
+    QSignalSpy spy(&player, SIGNAL(finished()));
+    const qint64 mark = m_recorded.size();
+    player.play(path);
+    if (!spy.wait(5000))
+        return -1;
+    QTest::qWait(300); // what the device still holds
+    *finished = spy.count();
+    return peakSince(mark);
+}
+
+void TestAudioOutput::streamOpensTheSoundServersSink()
+{
+    const QAudioDeviceInfo device = ClipMixer::outputDevice();
+    QVERIFY2(device.realm() != "alsa", "the sound server's own plugin must serve the stream");
+    QCOMPARE(device.deviceName(), QString("null"));
+}
+
+void TestAudioOutput::clipIsHeardAtItsVolume()
+{
+    const QString click = m_dir.filePath("click.wav");
+    QVERIFY(WavSynth::write(click, WavSynth::make(44100, 1, 16, 1323, WavSynth::sine(1000, 44100, 0.5))));
+    QVERIFY(NativeAudioPlayerInternal::isClipFile(click));
+
+    NativeAudioPlayer player;
+    int finished = 0;
+    player.setVolume(100);
+    const int full = peakOfPlay(player, click, &finished);
+    QCOMPARE(finished, 1);
+    QVERIFY2(full > 8000, qPrintable(QString("full-volume peak %1").arg(full)));
+
+    player.setVolume(40);
+    const int quiet = peakOfPlay(player, click, &finished);
+    QCOMPARE(finished, 1);
+    const double db = 20 * std::log10(double(quiet) / full);
+    QVERIFY2(std::abs(db - 20 * std::log10(0.4)) <= 1.0,
+             qPrintable(QString("peaks %1 and %2: %3 dB").arg(full).arg(quiet).arg(db)));
+}
+
+void TestAudioOutput::otherMediaPlaysThroughTheMediaPlayer()
+{
+    const QString song = m_dir.filePath("float.wav");
+    QVERIFY(WavSynth::write(song, WavSynth::make(44100, 1, 32, 44100 / 2, WavSynth::sine(440, 44100, 0.5),
+                                                 WavSynth::Float)));
+    QVERIFY(!NativeAudioPlayerInternal::isClipFile(song));
+    NativeAudioPlayer player;
+    player.setVolume(100);
+    int finished = 0;
+    const int peak = peakOfPlay(player, song, &finished);
+    QCOMPARE(finished, 1);
+    QVERIFY2(peak > 4000, qPrintable(QString("peak %1").arg(peak)));
+    QTest::qWait(200);
+    QCOMPARE(finished, 1);
+}
+
+void TestAudioOutput::missingFileLeavesNothingBehind()
+{
+    const int before = NativeAudioPlayerInternal::livePlayers();
+    QPointer<NativeAudioPlayer> player = new NativeAudioPlayer;
+    int finished = 0;
+    connect(player, &NativeAudioPlayer::finished, this, [&] { ++finished; });
+    player->play(m_dir.filePath("missing.wav"));
+    QTRY_VERIFY_WITH_TIMEOUT(player.isNull(), 6000);
+    QCOMPARE(NativeAudioPlayerInternal::livePlayers(), before);
+    QCOMPARE(finished, 0);
+}
+
+void TestAudioOutput::manyClipsLeaveNoPlayers()
+{
+    const QString tick = m_dir.filePath("tick.wav");
+    QVERIFY(WavSynth::write(tick, WavSynth::make(44100, 1, 16, 4410, WavSynth::sine(880, 44100, 0.3))));
+    const int before = NativeAudioPlayerInternal::livePlayers();
+    int finished = 0;
+    QTimer beat;
+    int started = 0;
+    connect(&beat, &QTimer::timeout, this, [&] {
+        // As the metronome does: a new player per beat, gone at its end.
+        auto* player = new NativeAudioPlayer;
+        connect(player, &NativeAudioPlayer::finished, player, [&finished, player] {
+            ++finished;
+            player->deleteLater();
+        });
+        player->setVolume(40);
+        player->play(tick);
+        if (++started == 50)
+            beat.stop();
+    });
+    beat.start(100);
+    QTRY_COMPARE_WITH_TIMEOUT(started, 50, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(NativeAudioPlayerInternal::livePlayers(), before, 5000);
+    QCOMPARE(finished, 50);
+    qInfo("stream latency %lld frames, %d late clips", ClipMixer::instance()->latencyFrames(),
+          ClipMixer::instance()->lateVoices());
+}
+
+void TestAudioOutput::quittingWhileSoundsPlay()
+{
+    QProcess helper;
+    helper.start(TvTest::helperPath("audioquit_helper"), QStringList());
+    QVERIFY(helper.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(helper.canReadLine() || helper.state() == QProcess::NotRunning, 10000);
+    QCOMPARE(helper.readLine().trimmed(), QByteArray("quit"));
+    QElapsedTimer timer;
+    timer.start();
+    // It may be gone already: waitForFinished() is false then.
+    QVERIFY(helper.state() == QProcess::NotRunning || helper.waitForFinished(5000));
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString("exit took %1 ms").arg(timer.elapsed())));
+    QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(helper.exitCode(), 0);
+}
+
+TV_TEST_MAIN_CORE(TestAudioOutput)
+#include "tst_audiooutput.moc"
