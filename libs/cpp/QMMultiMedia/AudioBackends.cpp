@@ -84,6 +84,10 @@ ClipBackend::ClipBackend(ClipPtr clip, QObject* parent)
     : AudioBackend(parent)
     , m_clip(std::move(clip))
 {
+    // While playing, the position is announced as often as a media player
+    // does by default.
+    m_positionTimer.setInterval(1000);
+    connect(&m_positionTimer, &QTimer::timeout, this, [this] { emit positionChanged(position()); });
 }
 
 ClipBackend::~ClipBackend()
@@ -118,6 +122,7 @@ void ClipBackend::startVoice()
     const qint64 offset = m_basePosition * m_clip->sampleRate / 1000;
     m_voice = ClipMixer::instance()->start(m_clip, offset, m_volume / 100.0f, this);
     m_since.start();
+    m_positionTimer.start();
 }
 
 void ClipBackend::stopVoice()
@@ -125,6 +130,7 @@ void ClipBackend::stopVoice()
     if (m_voice && ClipMixer::exists())
         ClipMixer::instance()->stop(m_voice);
     m_voice = 0;
+    m_positionTimer.stop();
 }
 
 void ClipBackend::play()
@@ -186,6 +192,7 @@ void ClipBackend::voiceEnded(quint64 voice)
     if (voice != m_voice)
         return;
     m_voice = 0;
+    m_positionTimer.stop();
     m_basePosition = 0;
     m_state = QMediaPlayer::StoppedState;
     setStatus(QMediaPlayer::EndOfMedia);

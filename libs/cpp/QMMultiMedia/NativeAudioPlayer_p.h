@@ -96,6 +96,7 @@ private:
     quint64 m_voice = 0;
     qint64 m_basePosition = 0;
     QElapsedTimer m_since;
+    QTimer m_positionTimer;
     int m_volume = 50;
 };
 

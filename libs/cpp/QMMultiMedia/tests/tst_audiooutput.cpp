@@ -24,6 +24,7 @@ private slots:
     void cleanupTestCase();
     void streamOpensTheSoundServersSink();
     void clipIsHeardAtItsVolume();
+    void clipPausesResumesAndRestarts();
     void otherMediaPlaysThroughTheMediaPlayer();
     void missingFileLeavesNothingBehind();
     void manyClipsLeaveNoPlayers();
@@ -116,6 +117,44 @@ void TestAudioOutput::clipIsHeardAtItsVolume()
     const double db = 20 * std::log10(double(quiet) / full);
     QVERIFY2(std::abs(db - 20 * std::log10(0.4)) <= 1.0,
              qPrintable(QString("peaks %1 and %2: %3 dB").arg(full).arg(quiet).arg(db)));
+}
+
+void TestAudioOutput::clipPausesResumesAndRestarts()
+{
+    const QString tone = m_dir.filePath("second.wav");
+    QVERIFY(WavSynth::write(tone, WavSynth::make(22050, 2, 16, 22050, WavSynth::sine(500, 22050, 0.2))));
+    NativeAudioPlayer player;
+    QSignalSpy finished(&player, SIGNAL(finished()));
+    player.setMedia(tone);
+    QCOMPARE(player.duration(), qint64(1000));
+    player.play();
+    QVERIFY(player.isPlaying());
+    QTest::qWait(300);
+    player.pause();
+    QVERIFY(player.isPaused());
+    const qint64 pausedAt = player.position();
+    QVERIFY2(pausedAt >= 200 && pausedAt <= 600, qPrintable(QString::number(pausedAt)));
+    QTest::qWait(300);
+    QCOMPARE(player.position(), pausedAt);
+    QCOMPARE(finished.count(), 0);
+
+    // Resumed, it ends after the rest of the clip, not the whole of it.
+    QElapsedTimer rest;
+    rest.start();
+    player.play();
+    QVERIFY(finished.wait(3000));
+    QVERIFY2(rest.elapsed() < 1000 - pausedAt + 400, qPrintable(QString::number(rest.elapsed())));
+    QVERIFY(player.isStopped());
+    QCOMPARE(player.position(), qint64(0));
+
+    // After the end, and after a stop, it starts from the beginning.
+    player.play();
+    QTest::qWait(100);
+    player.stop();
+    QVERIFY(player.isStopped());
+    QCOMPARE(player.position(), qint64(0));
+    QTest::qWait(1100);
+    QCOMPARE(finished.count(), 1);
 }
 
 void TestAudioOutput::otherMediaPlaysThroughTheMediaPlayer()
