@@ -27,6 +27,7 @@ private slots:
     void clipPausesResumesAndRestarts();
     void otherMediaPlaysThroughTheMediaPlayer();
     void missingFileLeavesNothingBehind();
+    void clipCacheDropsTheLeastRecentlyUsed();
     void manyClipsLeaveNoPlayers();
     void quittingWhileSoundsPlay();
 
@@ -183,6 +184,37 @@ void TestAudioOutput::missingFileLeavesNothingBehind()
     QTRY_VERIFY_WITH_TIMEOUT(player.isNull(), 6000);
     QCOMPARE(NativeAudioPlayerInternal::livePlayers(), before);
     QCOMPARE(finished, 0);
+}
+
+void TestAudioOutput::clipCacheDropsTheLeastRecentlyUsed()
+{
+    ClipCache& cache = ClipCache::instance();
+    cache.clear();
+    // Ten seconds at the stream's rate: about 1.7 MB decoded in stereo, so
+    // nineteen of them fit in the cache and the twentieth does not.
+    const QByteArray bytes = WavSynth::make(44100, 2, 16, 441000, WavSynth::constant(0.1));
+    QStringList paths;
+    for (int i = 0; i < 20; ++i) {
+        paths.append(m_dir.filePath(QString("long%1.wav").arg(i)));
+        QVERIFY(WavSynth::write(paths.last(), bytes));
+    }
+    QVector<ClipPtr> clips;
+    for (const QString& path : paths.mid(0, 19))
+        clips.append(cache.load(path));
+    QVERIFY(clips.first());
+    QCOMPARE(clips.first()->durationMs(), qint64(10000));
+    QCOMPARE(cache.load(paths.at(0)), clips.at(0)); // decoded once, and now the most recent
+    cache.load(paths.at(19));
+    QVERIFY(cache.bytes() <= ClipCache::kLimitBytes);
+    QCOMPARE(cache.load(paths.at(0)), clips.at(0));
+    QVERIFY2(cache.load(paths.at(1)) != clips.at(1), "the least recently used clip goes first");
+
+    // A file that changed is read again.
+    QVERIFY(WavSynth::write(paths.at(0), WavSynth::make(44100, 1, 16, 441, WavSynth::constant(0.2))));
+    const ClipPtr changed = cache.load(paths.at(0));
+    QVERIFY(changed && changed != clips.at(0));
+    QCOMPARE(changed->frames(), qint64(441));
+    cache.clear();
 }
 
 void TestAudioOutput::manyClipsLeaveNoPlayers()
