@@ -23,6 +23,10 @@ AudioPlayer* AudioPlayer::instance()
         // returns to is then the player's own start volume.
         g_audioPlayer->m_native->setMuted(muted);
         g_audioPlayer->m_native->setVolume(volume);
+        // The instance lives until the process ends and is never destroyed,
+        // so the quit signal is what saves the user's mute and volume.
+        if (QCoreApplication::instance())
+            connect(QCoreApplication::instance(), SIGNAL(aboutToQuit()), g_audioPlayer, SLOT(slotSetAboutToQuit()));
     }
     return g_audioPlayer;
 }

@@ -1,5 +1,6 @@
 // The looped player and the play-list player against the fake backend with
 // a 150 ms media: stored volume and mute, restarts, and list steps.
+#include <QTimer>
 #include "AppTestMain.h"
 #include "QMMultiMedia/AudioListPlayer.h"
 #include "QMMultiMedia/AudioPlayer.h"
@@ -21,6 +22,7 @@ private slots:
     // The looped player; each case starts from a new instance.
     void firstRunIsUnmutedAtFifty();
     void muteSurvivesARestart();
+    void quitSavesMuteAndVolume();
     void restartsOncePerPeriod();
     void stopEndsTheLoop();
     void newLoopReplacesTheOldChain();
@@ -100,6 +102,20 @@ void TestLoopedAndListPlayer::muteSurvivesARestart()
     QCOMPARE(player->volume(), 0.0);
     player->setMuted(false);
     QCOMPARE(player->volume(), 50.0);
+}
+
+void TestLoopedAndListPlayer::quitSavesMuteAndVolume()
+{
+    AudioPlayer* player = AudioPlayer::instance();
+    player->setMuted(false);
+    player->setVolume(65);
+    App::instance()->settings()->clear();
+    // Leaving the event loop is the quit the program goes through.
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    QSettings* store = App::instance()->settings();
+    QCOMPARE(store->value("Tempovisor/SoundMute").toBool(), false);
+    QCOMPARE(store->value("Tempovisor/SoundVolume").toDouble(), 65.0);
 }
 
 void TestLoopedAndListPlayer::restartsOncePerPeriod()
