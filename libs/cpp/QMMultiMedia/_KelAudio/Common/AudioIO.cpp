@@ -1,5 +1,7 @@
 #include "QMMultiMedia/_KelAudio/Common/AudioIO.h"
 
+#include "QMMultiMedia/_KelAudio/Common/ByteFields.h"
+
 #include <QDebug>
 
 namespace QMMultiMedia {
@@ -102,19 +104,10 @@ bool readItem(FILE* stream, unsigned char* bytes, size_t width)
     return stream && std::fread(bytes, width, 1, stream) == 1;
 }
 
-quint32 assemble(const unsigned char* bytes, int width, bool bigEndian)
-{
-    quint32 value = 0;
-    for (int i = 0; i < width; ++i)
-        value |= quint32(bytes[i]) << (8 * (bigEndian ? width - 1 - i : i));
-    return value;
-}
-
 int writeItem(quint32 value, int width, FILE* stream, bool bigEndian)
 {
     unsigned char bytes[4];
-    for (int i = 0; i < width; ++i)
-        bytes[i] = static_cast<unsigned char>(value >> (8 * (bigEndian ? width - 1 - i : i)));
+    ByteFields::write(value, bytes, width, !bigEndian);
     return stream ? int(std::fwrite(bytes, size_t(width), 1, stream)) : 0;
 }
 
@@ -129,13 +122,13 @@ quint8 readUInt8(FILE* stream)
 quint16 readUInt16(FILE* stream, bool bigEndian)
 {
     unsigned char bytes[2];
-    return readItem(stream, bytes, 2) ? quint16(assemble(bytes, 2, bigEndian)) : 0;
+    return readItem(stream, bytes, 2) ? quint16(ByteFields::read(bytes, 2, !bigEndian)) : 0;
 }
 
 quint32 readUInt32(FILE* stream, bool bigEndian)
 {
     unsigned char bytes[4];
-    return readItem(stream, bytes, 4) ? assemble(bytes, 4, bigEndian) : 0;
+    return readItem(stream, bytes, 4) ? ByteFields::read(bytes, 4, !bigEndian) : 0;
 }
 
 int writeUInt8(int value, FILE* stream)

@@ -1,5 +1,7 @@
 #include "QMMultiMedia/_KelAudio/Common/SampleConversion.h"
 
+#include "QMMultiMedia/_KelAudio/Common/ByteFields.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -39,25 +41,11 @@ int convertToFloat(const int* source, float* destination, int count, int shift, 
     return 0;
 }
 
-quint32 readField(const unsigned char* bytes, int width, bool littleEndian)
-{
-    quint32 value = 0;
-    for (int b = 0; b < width; ++b)
-        value |= quint32(bytes[b]) << (8 * (littleEndian ? b : width - 1 - b));
-    return value;
-}
-
-void writeField(quint32 value, unsigned char* bytes, int width, bool littleEndian)
-{
-    for (int b = 0; b < width; ++b)
-        bytes[b] = static_cast<unsigned char>(value >> (8 * (littleEndian ? b : width - 1 - b)));
-}
-
 int pack(const int* source, void* destination, int length, int width, bool littleEndian)
 {
     unsigned char* out = static_cast<unsigned char*>(destination);
     for (int i = 0; i < length / width; ++i)
-        writeField(quint32(source[i]), out + i * width, width, littleEndian);
+        ByteFields::write(quint32(source[i]), out + i * width, width, littleEndian);
     return 0;
 }
 
@@ -65,7 +53,7 @@ int unpack(const void* source, int* destination, int count, int width, bool litt
 {
     const unsigned char* in = static_cast<const unsigned char*>(source);
     for (int i = 0; i < count; ++i)
-        destination[i] = int(readField(in + i * width, width, littleEndian));
+        destination[i] = int(ByteFields::read(in + i * width, width, littleEndian));
     return 0;
 }
 
@@ -196,7 +184,7 @@ int bytes16ToFloat(const void* source, float* destination, int count, bool littl
 {
     const unsigned char* in = static_cast<const unsigned char*>(source);
     for (int i = 0; i < count; ++i)
-        destination[i] = float(qint16(quint16(readField(in + 2 * i, 2, littleEndian))) / 32768.0);
+        destination[i] = float(qint16(quint16(ByteFields::read(in + 2 * i, 2, littleEndian))) / 32768.0);
     return 0;
 }
 
@@ -204,7 +192,7 @@ int bytes24ToFloat(const void* source, float* destination, int count, bool littl
 {
     const unsigned char* in = static_cast<const unsigned char*>(source);
     for (int i = 0; i < count; ++i)
-        destination[i] = float(double(qint32(readField(in + 3 * i, 3, littleEndian) << 8)) / 2147483648.0);
+        destination[i] = float(double(qint32(ByteFields::read(in + 3 * i, 3, littleEndian) << 8)) / 2147483648.0);
     return 0;
 }
 
@@ -212,7 +200,7 @@ int bytes32ToFloat(const void* source, float* destination, int count, bool littl
 {
     const unsigned char* in = static_cast<const unsigned char*>(source);
     for (int i = 0; i < count; ++i)
-        destination[i] = float(double(qint32(readField(in + 4 * i, 4, littleEndian))) / 2147483648.0);
+        destination[i] = float(double(qint32(ByteFields::read(in + 4 * i, 4, littleEndian))) / 2147483648.0);
     return 0;
 }
 
@@ -227,8 +215,8 @@ double extendedToDouble(const void* bytes)
 {
     const unsigned char* b = static_cast<const unsigned char*>(bytes);
     const int exponent = ((b[0] & 0x7F) << 8) | b[1];
-    const quint32 high = readField(b + 2, 4, false);
-    const quint32 low = readField(b + 6, 4, false);
+    const quint32 high = ByteFields::read(b + 2, 4, false);
+    const quint32 low = ByteFields::read(b + 6, 4, false);
     double magnitude;
     if (exponent == 0 && high == 0 && low == 0)
         magnitude = 0.0;
