@@ -3,6 +3,8 @@
 // hold, and what loads must look up and save back consistently.
 #include "QMMultiMedia/_KelAudio/Common/LTCDecoder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QString>
 
 #include <algorithm>
@@ -16,11 +18,11 @@ namespace {
 QString tempPath(const char* name)
 {
     static const QString folder = [] {
-        char pattern[] = "/tmp/fuzz_ltccacheXXXXXX";
-        const char* made = mkdtemp(pattern);
+        QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/fuzz_ltccacheXXXXXX"));
+        const char* made = mkdtemp(pattern.data());
         if (!made)
             std::abort();
-        return QString::fromLocal8Bit(made);
+        return QFile::decodeName(made);
     }();
     return folder + QLatin1Char('/') + QLatin1String(name);
 }
