@@ -3,6 +3,7 @@
 
 #include "config/ServiceConfig.h"
 #include "widgets/App.h"
+#include "widgets/DialogKit.h"
 #include "widgets/KitHelpers.h"
 
 #include <QBoxLayout>
@@ -200,8 +201,7 @@ HelpDialog::HelpDialog(QWidget* parent)
 
     area_ = new HelpViewArea;
 
-    QBoxLayout* row = App::isSmallScreen() ? static_cast<QBoxLayout*>(new QVBoxLayout)
-                                           : static_cast<QBoxLayout*>(new QHBoxLayout);
+    QBoxLayout* row = newButtonBox();
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(5);
     row->addWidget(videoButton_);

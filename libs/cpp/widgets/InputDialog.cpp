@@ -2,6 +2,7 @@
 #include "widgets/InputDialog.h"
 
 #include "widgets/App.h"
+#include "widgets/DialogKit.h"
 #include "widgets/KitHelpers.h"
 
 #include <QBoxLayout>
@@ -32,8 +33,7 @@ InputDialog::InputDialog(const QString& caption, QWidget* parent, Qt::WindowFlag
     connect(okButton_, &QPushButton::clicked, this, &InputDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &InputDialog::reject);
 
-    QBoxLayout* row = App::isSmallScreen() ? static_cast<QBoxLayout*>(new QVBoxLayout)
-                                           : static_cast<QBoxLayout*>(new QHBoxLayout);
+    QBoxLayout* row = newButtonBox();
     row->addStretch(1);
     row->addWidget(okButton_);
     row->addWidget(cancelButton_);

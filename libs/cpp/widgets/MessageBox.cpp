@@ -2,6 +2,7 @@
 #include "widgets/MessageBox.h"
 
 #include "widgets/App.h"
+#include "widgets/DialogKit.h"
 #include "widgets/KitHelpers.h"
 
 #include <QApplication>
@@ -30,8 +31,7 @@ MMessageBox::MMessageBox(int kind, const QString& title, const QString& text, in
     iconLabel_->setFixedSize(pixmap.width() + 5, pixmap.height() + 5);
     iconLabel_->setPixmap(pixmap);
 
-    QBoxLayout* row = App::isSmallScreen() ? static_cast<QBoxLayout*>(new QVBoxLayout)
-                                           : static_cast<QBoxLayout*>(new QHBoxLayout);
+    QBoxLayout* row = newButtonBox();
     row->setContentsMargins(1, 1, 1, 1);
     row->setSpacing(3);
     row->addStretch(1);

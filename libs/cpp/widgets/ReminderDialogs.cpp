@@ -3,6 +3,7 @@
 #include "widgets/ReminderDialogs.h"
 
 #include "widgets/App.h"
+#include "widgets/DialogKit.h"
 #include "widgets/KitHelpers.h"
 #include "widgets/ShareWidgets.h"
 
@@ -64,15 +65,13 @@ ReminderDialog::ReminderDialog(QWidget* parent)
     top->setSpacing(5);
     top->addWidget(textLabel_);
 
-    QBoxLayout* buttons;
+    QBoxLayout* buttons = newButtonBox();
     if (small) {
-        buttons = new QVBoxLayout;
         buttons->addWidget(mailButton_);
         buttons->addWidget(rateButton_);
         buttons->addWidget(laterButton_);
         buttons->addWidget(neverButton_);
     } else {
-        buttons = new QHBoxLayout;
         buttons->addWidget(neverButton_);
         buttons->addWidget(laterButton_);
         buttons->addWidget(rateButton_);

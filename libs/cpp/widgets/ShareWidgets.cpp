@@ -3,6 +3,7 @@
 
 #include "config/ServiceConfig.h"
 #include "widgets/App.h"
+#include "widgets/DialogKit.h"
 #include "widgets/MessageBox.h"
 
 #include <QBoxLayout>
@@ -182,8 +183,7 @@ QBoxLayout* closeRow(QDialog* dialog, const QString& caption)
     close->setFlat(true);
     close->setObjectName("PushButton");
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
-    QBoxLayout* box = App::isSmallScreen() ? static_cast<QBoxLayout*>(new QVBoxLayout)
-                                           : static_cast<QBoxLayout*>(new QHBoxLayout);
+    QBoxLayout* box = newButtonBox();
     box->setContentsMargins(10, 10, 10, 10);
     box->setSpacing(7);
     box->addStretch(1);
