@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,8 @@ private slots:
     void columnRemindersShowOnlyColumnAndClose();
     void focusGoesToLaterWithoutMail();
     void layoutBySize();
+    void translated_data();
+    void translated();
 };
 
 void TestReminderDialogs::init()
@@ -182,6 +185,34 @@ void TestReminderDialogs::layoutBySize()
         for (int i = 1; i < order.size(); ++i)
             QVERIFY(order[i - 1]->mapTo(&dialog, QPoint()).x() > order[i]->mapTo(&dialog, QPoint()).x());
     }
+}
+
+void TestReminderDialogs::translated_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("rateNow");
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("de") << "de" << "&Jetzt bewerten" << "&Sp\u00e4ter" << "Bewerten Sie \"Tempovisor\"";
+    QTest::newRow("ru") << "ru" << "&\u041e\u0446\u0435\u043d\u0438\u0442\u044c \u0441\u0435\u0439\u0447\u0430\u0441"
+                        << "&\u041f\u043e\u0437\u0436\u0435"
+                        << "\u041e\u0446\u0435\u043d\u0438\u0442\u0435 \"Tempovisor\"";
+}
+
+void TestReminderDialogs::translated()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, rateNow);
+    QFETCH(QString, later);
+    QFETCH(QString, title);
+    QTranslator translator;
+    QVERIFY(translator.load(":/Translations/Tempovisor_" + code + ".qm"));
+    QCoreApplication::installTranslator(&translator);
+    RateAppStoreDialog dialog;
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(dialog.rateButton()->text(), rateNow);
+    QCOMPARE(dialog.laterButton()->text(), later);
+    QCOMPARE(dialog.windowTitle(), title);
 }
 
 TV_TEST_MAIN_APP(TestReminderDialogs)
