@@ -42,6 +42,8 @@ void inspect()
 
 void onStart()
 {
+    // No unattended run may wait for the quit-time reminder.
+    QMWidgets::App::setSettingsValue("AutoReminder", false);
     const QByteArray language = qgetenv("TV_SMOKE_LANGUAGE");
     if (!language.isEmpty())
         QMWidgets::App::setSettingsValue("Language", QString::fromLatin1(language));

@@ -4,8 +4,6 @@
 #include "TestSupport.h"
 
 #include <QMap>
-#include <QProcess>
-#include <QTemporaryDir>
 
 class TestQuitReminderSmoke : public QObject
 {
@@ -20,29 +18,7 @@ private:
 
 QMap<QString, QString> TestQuitReminderSmoke::run(const QString& which, int* exitCode)
 {
-    QTemporaryDir home;
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
-    env.insert("XDG_DATA_HOME", home.path() + "/.local/share");
-    env.insert("XDG_CACHE_HOME", home.path() + "/.cache");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("TV_REMINDER_CASE", which);
-    process.setProcessEnvironment(env);
-    process.start(TvTest::helperPath("reminderhelper"), QStringList());
-    QMap<QString, QString> values;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        *exitCode = -1;
-        return values;
-    }
-    *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    for (const QString& line : lines)
-        values.insert(line.section('=', 0, 0), line.section('=', 1));
-    return values;
+    return TvTest::runHelper("reminderhelper", {{"TV_REMINDER_CASE", which}}, exitCode, 60000);
 }
 
 void TestQuitReminderSmoke::dueReminderIsDismissed()
