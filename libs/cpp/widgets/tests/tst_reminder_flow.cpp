@@ -71,6 +71,8 @@ private slots:
     void kindChoice();
     void kindByEditionAndDraws();
     void immediateRate();
+    void delayedReminderSlots_data();
+    void delayedReminderSlots();
 
 private:
     QWidget page_;
@@ -229,6 +231,34 @@ void TestReminderFlow::immediateRate()
     QCOMPARE(count(), 5);
     QVERIFY2(shown.isNull(), "the dialog is deleted after use");
     QVERIFY(!page_.findChild<RateAppStoreDialog*>());
+}
+
+void TestReminderFlow::delayedReminderSlots_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("rate") << "slotCallRateReminder" << "QMWidgets::RateAppStoreDialog";
+    QTest::newRow("tell") << "slotCallTellReminder" << "QMWidgets::TellReminderDialog";
+    QTest::newRow("join") << "slotCallJoinReminder" << "QMWidgets::JoinReminderDialog";
+}
+
+void TestReminderFlow::delayedReminderSlots()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, dialog);
+    App* app = App::instance();
+    app->setupReminders(1, 1);
+    app->setReminderDelay(30);
+    QString shown;
+    DialogTest::ModalDriver driver([&shown](QWidget* w) {
+        shown = w->metaObject()->className();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    QVERIFY(QMetaObject::invokeMethod(app, slot.toLatin1().constData()));
+    QVERIFY2(shown.isEmpty(), "the reminder waits for its delay");
+    QTRY_COMPARE(shown, dialog);
+    QTRY_COMPARE(count(), 2);
+    app->setReminderDelay(4000);
 }
 
 TV_TEST_MAIN_APP(TestReminderFlow)
