@@ -6,6 +6,7 @@
 //                         Escape by the modal driver;
 //   TV_REMINDER_CASE=off  reminders are off (the seeding of every other
 //                         whole-program run).
+#include "HelperOutput.h"
 #include "TempovisorMain.h"
 #include "TestSupport.h"
 
@@ -13,15 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
 
 namespace {
-
-void report(const QString& line)
-{
-    std::fprintf(stdout, "%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
 
 void onStart()
 {

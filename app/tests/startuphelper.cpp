@@ -1,21 +1,15 @@
 // Runs the program's whole start-up with a start-up function that, half a
 // second into the event loop, writes what it finds to standard output and
 // quits. TV_SMOKE_LANGUAGE, when set, is stored as the language first.
+#include "HelperOutput.h"
 #include "TempovisorMain.h"
 
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
 
 namespace {
-
-void report(const QString& line)
-{
-    std::fprintf(stdout, "%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
 
 void inspect()
 {

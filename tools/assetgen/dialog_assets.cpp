@@ -3,9 +3,7 @@
 // window with one numbered call-out and a caption, per language).
 #include "Assets.h"
 
-#include <QBuffer>
 #include <QFont>
-#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,17 +19,6 @@ QFont font(qreal pixelSize, bool bold = true)
     f.setPixelSize(qRound(pixelSize));
     f.setBold(bold);
     return f;
-}
-
-QByteArray jpeg(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpg");
-    writer.setQuality(88);
-    writer.write(image.convertToFormat(QImage::Format_RGB32));
-    return bytes;
 }
 
 // "Tobrine" in the about panel's blue on black, with a small beat mark.

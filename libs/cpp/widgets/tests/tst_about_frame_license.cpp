@@ -202,7 +202,7 @@ void TestAboutFrameLicense::frameIconAndFloatingWidget()
     big.fill(Qt::red);
     frame->setIcon(big);
     QVERIFY(!frame->iconLabel()->isHidden());
-    QCOMPARE(frame->iconLabel()->pixmap()->size(), QSize(24, 24));
+    QCOMPARE(frame->iconLabel()->pixmap(Qt::ReturnByValue).size(), QSize(24, 24));
 
     QPointer<QWidget> first = new QLabel("first");
     frame->setFloatingWidget(first, QPoint(4, 4));

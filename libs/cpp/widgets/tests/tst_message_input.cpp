@@ -110,7 +110,7 @@ void TestMessageInput::kindIcons()
     QFETCH(int, kind);
     QFETCH(bool, icon);
     MMessageBox box(kind, "T", "text", QMessageBox::Ok);
-    QCOMPARE(box.iconLabel()->pixmap() && !box.iconLabel()->pixmap()->isNull(), icon);
+    QCOMPARE(!box.iconLabel()->pixmap(Qt::ReturnByValue).isNull(), icon);
     if (!icon)
         QCOMPARE(box.iconLabel()->size(), QSize(5, 5));
     QVERIFY(box.textLabel()->wordWrap());
