@@ -151,18 +151,25 @@ void TestHelpDialog::pictureFitsTheDisplay()
 
 void TestHelpDialog::paintsCentredOnBlack()
 {
+    // Run also at pixel ratio 2 (QT_SCALE_FACTOR=2): the grab then has
+    // twice the pixels, and the picture must fill the same logical place.
+    const int n = int(App::devicePixelRatio());
+    QCOMPARE(n, qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2 : 1);
     HelpDisplay display;
     display.setMinimumSize(0, 0);
     display.resize(400, 300);
     display.setSlidePath(picture_);
     const QImage shot = display.grab().toImage();
-    QCOMPARE(shot.pixelColor(200, 20), QColor(Qt::black));
-    QCOMPARE(shot.pixelColor(200, 280), QColor(Qt::black));
-    QCOMPARE(shot.pixelColor(200, 150), QColor(200, 30, 30));
-    QCOMPARE(shot.pixelColor(2, 52), QColor(200, 30, 30));
+    QCOMPARE(shot.size(), QSize(400 * n, 300 * n));
+    const QColor red(200, 30, 30);
+    QCOMPARE(shot.pixelColor(200 * n, 49 * n), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(200 * n, 250 * n + 1), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(200 * n, 150 * n), red);
+    QCOMPARE(shot.pixelColor(1, 50 * n + 1), red);
+    QCOMPARE(shot.pixelColor(400 * n - 1, 250 * n - 2), red);
     display.setSlidePath(dir_.filePath("missing.png"));
     const QImage empty = display.grab().toImage();
-    QCOMPARE(empty.pixelColor(200, 150), QColor(Qt::black));
+    QCOMPARE(empty.pixelColor(200 * n, 150 * n), QColor(Qt::black));
 }
 
 void TestHelpDialog::videoLinkNeedsText()
