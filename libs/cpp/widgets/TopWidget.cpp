@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QBitmap>
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPushButton>
@@ -233,6 +234,16 @@ void TopWidget::accept()
 {
     if (loop_.isRunning())
         loop_.exit(1);
+}
+
+// A close from outside (the window manager, Alt+F4) during a modal run
+// ends the run as a rejection instead of leaving its loop waiting behind a
+// hidden window.
+void TopWidget::closeEvent(QCloseEvent* event)
+{
+    QFrame::closeEvent(event);
+    if (event->isAccepted() && loop_.isRunning())
+        loop_.exit(0);
 }
 
 void TopWidget::reject()

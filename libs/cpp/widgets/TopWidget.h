@@ -80,6 +80,9 @@ public slots:
     void accept();
     void reject();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QVBoxLayout* contentLayout_;
     QPushButton* closeButton_;

@@ -43,6 +43,7 @@ private slots:
     void installedLicenceIsDebiansLgpl3();
     void frameRejectAndAcceptOutsideExec();
     void frameExecResults();
+    void frameClosedFromOutsideEndsTheRun();
     void frameIconAndFloatingWidget();
     void licenceAgreement_data();
     void licenceAgreement();
@@ -193,6 +194,14 @@ void TestAboutFrameLicense::frameExecResults()
     });
     QCOMPARE(frame.exec(), 0);
     QCOMPARE(driver.count, 1);
+}
+
+void TestAboutFrameLicense::frameClosedFromOutsideEndsTheRun()
+{
+    TopWidget frame;
+    QTimer::singleShot(50, &frame, &QWidget::close);
+    QCOMPARE(frame.exec(), 0);
+    QVERIFY(!frame.isVisible());
 }
 
 void TestAboutFrameLicense::frameIconAndFloatingWidget()
