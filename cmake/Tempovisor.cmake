@@ -40,11 +40,15 @@ function(tv_add_assets target)
   add_dependencies(${target} ${target}_assets)
 endfunction()
 
-# tv_add_qtest(name SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [SANITIZE])
+# tv_add_qtest(name SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [SANITIZE]
+#              [SMALL_SCREEN])
 # A Qt Test executable run headless by CTest. Tests marked SANITIZE are the
 # ones the sanitizer build compiles and runs (parsers and non-GUI code).
+# SMALL_SCREEN runs the same executable a second time as "<name>_small" on
+# a virtual X screen of 800 x 479 pixels, where the small-screen layouts
+# apply.
 function(tv_add_qtest name)
-  cmake_parse_arguments(A "SANITIZE" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "SANITIZE;SMALL_SCREEN" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT TV_BUILD_TESTS)
     return()
   endif()
@@ -61,6 +65,14 @@ function(tv_add_qtest name)
     TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TV_SOURCE_DIR=${CMAKE_SOURCE_DIR};TEMPOVISOR_SERVICE_BASE=http://127.0.0.1:1"
     LABELS "${A_LABELS}")
+  if(A_SMALL_SCREEN)
+    add_test(NAME ${name}_small
+      COMMAND xvfb-run -a -s "-screen 0 800x479x24" $<TARGET_FILE:${name}>)
+    set_tests_properties(${name}_small PROPERTIES
+      TIMEOUT ${A_TIMEOUT}
+      ENVIRONMENT "QT_QPA_PLATFORM=xcb;TV_SOURCE_DIR=${CMAKE_SOURCE_DIR};TV_SMALL_SCREEN=1"
+      LABELS "${A_LABELS}")
+  endif()
   if(TV_SANITIZE)
     add_dependencies(tv_sanitize_tests ${name})
   endif()

@@ -1,21 +1,15 @@
 // Runs the program's whole start-up with a start-up function that, half a
 // second into the event loop, writes what it finds to standard output and
 // quits. TV_SMOKE_LANGUAGE, when set, is stored as the language first.
+#include "HelperOutput.h"
 #include "TempovisorMain.h"
 
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
 
 namespace {
-
-void report(const QString& line)
-{
-    std::fprintf(stdout, "%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
 
 void inspect()
 {
@@ -42,6 +36,8 @@ void inspect()
 
 void onStart()
 {
+    // No unattended run may wait for the quit-time reminder.
+    QMWidgets::App::setSettingsValue("AutoReminder", false);
     const QByteArray language = qgetenv("TV_SMOKE_LANGUAGE");
     if (!language.isEmpty())
         QMWidgets::App::setSettingsValue("Language", QString::fromLatin1(language));

@@ -3,8 +3,6 @@
 #include "TestSupport.h"
 
 #include <QMap>
-#include <QProcess>
-#include <QTemporaryDir>
 
 class TestStartupSmoke : public QObject
 {
@@ -20,29 +18,10 @@ private:
 
 QMap<QString, QString> TestStartupSmoke::run(const QString& language, int* exitCode)
 {
-    QTemporaryDir home;
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
-    env.insert("XDG_DATA_HOME", home.path() + "/.local/share");
-    env.insert("XDG_CACHE_HOME", home.path() + "/.cache");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QMap<QString, QString> environment;
     if (!language.isEmpty())
-        env.insert("TV_SMOKE_LANGUAGE", language);
-    process.setProcessEnvironment(env);
-    process.start(TvTest::helperPath("startuphelper"), QStringList());
-    QMap<QString, QString> values;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        *exitCode = -1;
-        return values;
-    }
-    *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    for (const QString& line : lines)
-        values.insert(line.section('=', 0, 0), line.section('=', 1));
-    return values;
+        environment.insert("TV_SMOKE_LANGUAGE", language);
+    return TvTest::runHelper("startuphelper", environment, exitCode);
 }
 
 void TestStartupSmoke::startsShowsAndQuits()

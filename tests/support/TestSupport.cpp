@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QProcess>
 #include <QTimer>
 #include <QWidget>
 
@@ -84,6 +85,35 @@ void whenModal(std::function<void(QWidget*)> action, int timeoutMs)
 QString helperPath(const QString& relative)
 {
     return QCoreApplication::applicationDirPath() + "/" + relative;
+}
+
+QMap<QString, QString> runHelper(const QString& relative, const QMap<QString, QString>& environment, int* exitCode,
+                                 int timeoutMs)
+{
+    QTemporaryDir home;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
+    env.insert("XDG_DATA_HOME", home.path() + "/.local/share");
+    env.insert("XDG_CACHE_HOME", home.path() + "/.cache");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (auto it = environment.begin(); it != environment.end(); ++it)
+        env.insert(it.key(), it.value());
+    process.setProcessEnvironment(env);
+    process.start(helperPath(relative), QStringList());
+    QMap<QString, QString> values;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        *exitCode = -1;
+        return values;
+    }
+    *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines)
+        values.insert(line.section('=', 0, 0), line.section('=', 1));
+    return values;
 }
 
 } // namespace TvTest

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
@@ -48,6 +49,13 @@ void whenModal(std::function<void(QWidget*)> action, int timeoutMs = 5000);
 
 // Path of a helper executable built beside the tests.
 QString helperPath(const QString& relative);
+
+// Runs a helper executable headless with its own fresh HOME and XDG
+// folders and the extra environment given, and collects the "key=value"
+// lines it writes to standard output. exitCode gets the helper's exit
+// code, -1 when it did not finish within timeoutMs, -2 when it crashed.
+QMap<QString, QString> runHelper(const QString& relative, const QMap<QString, QString>& environment,
+                                 int* exitCode, int timeoutMs = 30000);
 
 } // namespace TvTest
 

@@ -34,6 +34,8 @@ struct Registrar
 
 // Encodes a picture as PNG with no time stamp or other varying chunk.
 QByteArray png(const QImage& image);
+// Encodes a picture (without alpha) as JPEG of the given quality.
+QByteArray jpeg(const QImage& image, int quality = 88);
 // A transparent ARGB canvas of the given size.
 QImage canvas(int width, int height);
 

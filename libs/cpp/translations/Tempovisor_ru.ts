@@ -227,4 +227,289 @@
         <translation>Стоп</translation>
     </message>
 </context>
+<context>
+    <name>QMWidgets::AboutDialog</name>
+    <message>
+        <source> Info</source>
+        <translation> — сведения</translation>
+    </message>
+    <message>
+        <source>&amp;Legal Notices</source>
+        <translation>&amp;Правовая информация</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Назад</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::HelpDialog</name>
+    <message>
+        <source> Introduction</source>
+        <translation> — введение</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Always skip intro</source>
+        <translation>&amp;Больше не показывать введение</translation>
+    </message>
+    <message>
+        <source>&amp;Watch videos</source>
+        <translation>&amp;Смотреть видео</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::InputDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::JoinDialog</name>
+    <message>
+        <source>Join us</source>
+        <translation>Присоединяйтесь</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::JoinReminderDialog</name>
+    <message>
+        <source>Join Us</source>
+        <translation>Присоединяйтесь</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::JoinWidget</name>
+    <message>
+        <source>Follow us and stay informed&lt;br&gt;about our</source>
+        <translation>Подпишитесь на нас и узнавайте&lt;br&gt;первыми о наших</translation>
+    </message>
+    <message>
+        <source>   1. Important News&lt;br&gt;</source>
+        <translation>   1. Важных новостях&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>   2. New APPs&lt;br&gt;</source>
+        <translation>   2. Новых приложениях&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>   3. APP Updates&lt;br&gt;</source>
+        <translation>   3. Обновлениях приложений&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>   and more...</source>
+        <translation>   и многом другом...</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>&lt;H3&gt;&quot;Like&quot; Tobrine on Facebook to join us!&lt;br&gt;Thank you!&lt;/H3&gt;</source>
+        <translation>&lt;H3&gt;Поставьте Tobrine «Нравится» на Facebook и будьте с нами!&lt;br&gt;Спасибо!&lt;/H3&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::LicenseDialog</name>
+    <message>
+        <source>License Agreement</source>
+        <translation>Лицензионное соглашение</translation>
+    </message>
+    <message>
+        <source>&amp;Agree</source>
+        <translation>&amp;Принимаю</translation>
+    </message>
+    <message>
+        <source>&amp;Disagree</source>
+        <translation>&amp;Не принимаю</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::LinkDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>Would you like to see what you can do&lt;BR&gt;with %1?</source>
+        <translation>Хотите узнать, что можно делать&lt;BR&gt;с %1?</translation>
+    </message>
+    <message>
+        <source>&lt;BR&gt;(Watch the Video Introduction)&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;BR&gt;(Посмотрите видеовведение)&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>Do not show this dialog again</source>
+        <translation>Больше не показывать это окно</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::MMessageBox</name>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>YesAll</source>
+        <translation>Да для всех</translation>
+    </message>
+    <message>
+        <source>NoAll</source>
+        <translation>Нет для всех</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::RateAppStoreDialog</name>
+    <message>
+        <source>Rate &quot;</source>
+        <translation>Оцените &quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Rate It Now</source>
+        <translation>&amp;Оценить сейчас</translation>
+    </message>
+    <message>
+        <source>Enjoying &quot;</source>
+        <translation>Нравится «</translation>
+    </message>
+    <message>
+        <source>&quot; ?</source>
+        <translation>»?</translation>
+    </message>
+    <message>
+        <source>Please rate the app on the App Store.&lt;br&gt;This will help us improve &lt;br&gt;the app&apos;s features in the future.</source>
+        <translation>Пожалуйста, оцените приложение в магазине.&lt;br&gt;Это поможет нам улучшить &lt;br&gt;его возможности в будущем.</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::RateMailDialog</name>
+    <message>
+        <source>Feedback about &quot;</source>
+        <translation>Отзыв о &quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Rate</source>
+        <translation>&amp;Оценить</translation>
+    </message>
+    <message>
+        <source>&amp;Write email</source>
+        <translation>&amp;Написать письмо</translation>
+    </message>
+    <message>
+        <source>Please rate it on the app store or send us a quick e-mail&lt;br&gt;and tell us what you didn&apos;t enjoy. &lt;br&gt;Your feedback will help us improve this app.</source>
+        <translation>Пожалуйста, оцените его в магазине или напишите нам коротко&lt;br&gt;о том, что вам не понравилось. &lt;br&gt;Ваш отзыв поможет нам улучшить приложение.</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ReminderDialog</name>
+    <message>
+        <source>&amp;Rate</source>
+        <translation>&amp;Оценить</translation>
+    </message>
+    <message>
+        <source>&amp;Mail</source>
+        <translation>&amp;Письмо</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Позже</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t ask me again</source>
+        <translation>&amp;Больше не спрашивать</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::TellDialog</name>
+    <message>
+        <source>If you like the app</source>
+        <translation>Если вам нравится приложение,</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;please share it with&lt;br&gt;your friends.&lt;br&gt;Thanks!</source>
+        <translation>&lt;br&gt;расскажите о нём&lt;br&gt;друзьям.&lt;br&gt;Спасибо!</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::TellReminderDialog</name>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::TopWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+</context>
 </TS>

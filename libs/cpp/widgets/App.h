@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QMap>
 #include <QPoint>
+#include <QPointer>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -160,9 +161,26 @@ public:
     // ---- help and reminders -----------------------------------------------
     void setHelpSlides(const QStringList& paths) { helpSlides_ = paths; }
     QStringList helpSlides() const { return helpSlides_; }
-    void setupReminders(int period, int kind);
+    // Counts the quits and shows a reminder on every period-th one (a
+    // period below 1 counts as 1). Kinds: bits 1 rate, 2 tell, 4 join, one
+    // drawn at random; 8 chooses by edition. Calling it again changes
+    // period and kind but still counts once per quit.
+    void setupReminders(int period, int kinds);
+    void setupRateReminder(int period) { setupReminders(period, 1); }
+    void setupTellReminder(int period) { setupReminders(period, 2); }
+    void setupJoinReminder(int period) { setupReminders(period, 4); }
+    void setReminderPeriod(int period) { reminderPeriod_ = period < 1 ? 1 : period; }
+    void setReminderDelay(int milliseconds) { reminderDelay_ = milliseconds; }
     int reminderPeriod() const { return reminderPeriod_; }
+    int reminderDelay() const { return reminderDelay_; }
     int reminderKind() const { return reminderKind_; }
+    // The kind that setupReminders stores for a set of kinds and a drawn
+    // number (the number is not used for single kinds and for 8).
+    static int chooseReminderKind(int kinds, unsigned int random);
+    HelpDialog* helpDialog() const;
+    // Shows the introduction half a second later unless the user chose to
+    // skip it for good.
+    static void showHelpAtStart();
 
     // ---- synthetic mouse input and widget searches ---------------------------
     static void postMousePress(QObject* target, int x, int y, Qt::MouseButton button = Qt::LeftButton,
@@ -217,6 +235,9 @@ public:
     virtual QString storeUrl(const QString& link);
 
 protected:
+    // Acts on a reminder's answer: rate or mail opens its page, and those
+    // and "never" end the automatic reminders.
+    void handleReminderResult(int state);
     QString productUrlFor(const QString& name) const;
 
     QSettings* settings_ = nullptr;
@@ -226,7 +247,7 @@ protected:
     QString lastSaveDirectory_;
     int reminderPeriod_ = 10;
     int reminderDelay_ = 4000;
-    HelpDialog* helpDialog_ = nullptr;
+    QPointer<HelpDialog> helpDialog_;
     QStringList helpSlides_;
     QString tutorialVideoUrl_;
     int reminderKind_ = 1;

@@ -4,22 +4,7 @@
 
 namespace QMWidgets {
 
-void App::setupReminders(int period, int kind)
-{
-    reminderPeriod_ = period;
-    reminderKind_ = kind;
-}
-
-void App::slotCallRateReminderInternal() {}
-void App::slotCallRateReminder() {}
-void App::slotCallTellReminder() {}
-void App::slotCallJoinReminder() {}
-void App::slotImmediatelyRate() {}
 void App::slotShowCssEditor() {}
-void App::slotHelp() {}
-void App::slotShareApp() {}
-void App::slotJoin() {}
-void App::slotAbout() {}
 void App::slotCheckUpdate() {}
 void App::slotShowMoreApps() {}
 

@@ -1,0 +1,176 @@
+// The application object's reminders (counted at every quit) and the
+// slots that open the shell's dialogs.
+#include "widgets/App.h"
+
+#include "widgets/AboutDialog.h"
+#include "widgets/HelpDialog.h"
+#include "widgets/ReminderDialogs.h"
+#include "widgets/ShareWidgets.h"
+
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTime>
+#include <QTimer>
+#include <QWidget>
+
+#include <climits>
+
+namespace QMWidgets {
+
+// ---- reminders ----------------------------------------------------------
+
+int App::chooseReminderKind(int kinds, unsigned int random)
+{
+    const bool rate = kinds & 1;
+    const bool tell = kinds & 2;
+    const bool join = kinds & 4;
+    if (kinds == 8)
+        return isStoreEdition() ? 1 : 2;
+    if ((kinds & ~7) != 0)
+        return kinds;
+    if (rate && tell && join) {
+        static const int three[] = {1, 2, 4};
+        return three[random % 3];
+    }
+    if (rate && tell)
+        return random % 2 == 0 ? 1 : 2;
+    if (rate && join)
+        return random % 2 == 0 ? 1 : 4;
+    if (tell && join)
+        return random % 2 == 0 ? 4 : 2;
+    return kinds;
+}
+
+void App::setupReminders(int period, int kinds)
+{
+    QRandomGenerator generator(quint32(QTime::currentTime().msec()));
+    reminderKind_ = chooseReminderKind(kinds, generator.generate());
+    setReminderPeriod(period);
+    connect(this, &QCoreApplication::aboutToQuit, this, &App::slotCallRateReminderInternal, Qt::UniqueConnection);
+}
+
+void App::handleReminderResult(int state)
+{
+    switch (state) {
+    case ReminderStateDialog::Rate:
+        slotRateApp();
+        setSettingsValue("AutoReminder", false);
+        break;
+    case ReminderStateDialog::Mail:
+        slotContactUs();
+        setSettingsValue("AutoReminder", false);
+        break;
+    case ReminderStateDialog::Never:
+        setSettingsValue("AutoReminder", false);
+        break;
+    default:
+        break;
+    }
+}
+
+void App::slotCallRateReminderInternal()
+{
+    // After the main window was closed the reminder still needs a visible
+    // parent.
+    if (mainWidget_ && !mainWidget_->isVisible())
+        mainWidget_->show();
+    if (!settingsValue("AutoReminder", true).toBool())
+        return;
+    const int count = settingsValue("AutoReminderCount", 1).toInt();
+    const int period = reminderPeriod_ < 1 ? 1 : reminderPeriod_;
+    if (count % period == 0) {
+        QPointer<ReminderStateDialog> dialog;
+        if (reminderKind_ == 1)
+            dialog = new RateAppStoreDialog(mainWidget_);
+        else if (reminderKind_ == 2)
+            dialog = new TellReminderDialog(mainWidget_);
+        else
+            dialog = new JoinReminderDialog(mainWidget_);
+        dialog->exec();
+        if (dialog) {
+            const int state = dialog->state();
+            delete dialog.data();
+            handleReminderResult(state);
+        }
+    }
+    setSettingsValue("AutoReminderCount", count == INT_MAX ? 1 : count + 1);
+}
+
+void App::slotCallRateReminder()
+{
+    reminderKind_ = 1;
+    QTimer::singleShot(reminderDelay_, this, &App::slotCallRateReminderInternal);
+}
+
+void App::slotCallTellReminder()
+{
+    reminderKind_ = 2;
+    QTimer::singleShot(reminderDelay_, this, &App::slotCallRateReminderInternal);
+}
+
+void App::slotCallJoinReminder()
+{
+    reminderKind_ = 4;
+    QTimer::singleShot(reminderDelay_, this, &App::slotCallRateReminderInternal);
+}
+
+void App::slotImmediatelyRate()
+{
+    QPointer<RateAppStoreDialog> dialog = new RateAppStoreDialog(mainWidget_);
+    dialog->exec();
+    if (!dialog)
+        return;
+    const int state = dialog->state();
+    delete dialog.data();
+    handleReminderResult(state);
+}
+
+// ---- dialogs --------------------------------------------------------------
+
+void App::slotAbout()
+{
+    QPointer<AboutDialog> dialog = new AboutDialog(mainWidget_);
+    dialog->exec();
+    delete dialog.data();
+}
+
+HelpDialog* App::helpDialog() const
+{
+    return helpDialog_;
+}
+
+void App::slotHelp()
+{
+    if (!helpDialog_) {
+        helpDialog_ = new HelpDialog(mainWidget_);
+        for (const QString& path : helpSlides_)
+            helpDialog_->addSlide(path);
+        if (!tutorialVideoUrl_.isEmpty())
+            helpDialog_->setVideoLink(tutorialVideoUrl_);
+    }
+    helpDialog_->raise();
+    helpDialog_->activateWindow();
+    helpDialog_->show();
+}
+
+void App::showHelpAtStart()
+{
+    if (HelpDialog::shouldShowAtStart() && instance())
+        QTimer::singleShot(500, instance(), &App::slotHelp);
+}
+
+void App::slotShareApp()
+{
+    QPointer<TellDialog> dialog = new TellDialog(activeWindow());
+    dialog->exec();
+    delete dialog.data();
+}
+
+void App::slotJoin()
+{
+    QPointer<JoinDialog> dialog = new JoinDialog(activeWindow());
+    dialog->exec();
+    delete dialog.data();
+}
+
+} // namespace QMWidgets

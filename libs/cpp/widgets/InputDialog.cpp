@@ -1,0 +1,97 @@
+// The kit's text and number entry dialog.
+#include "widgets/InputDialog.h"
+
+#include "widgets/App.h"
+#include "widgets/DialogKit.h"
+#include "widgets/KitHelpers.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+namespace QMWidgets {
+
+InputDialog::InputDialog(const QString& caption, QWidget* parent, Qt::WindowFlags, int, int mode)
+    : QDialog(parent)
+{
+    setObjectName("InputDialog");
+    stack_ = new QStackedWidget;
+    spinBox_ = new QSpinBox;
+    lineEdit_ = new QLineEdit;
+    lineEdit_->setFixedHeight(32);
+    stack_->addWidget(spinBox_);
+    stack_->addWidget(lineEdit_);
+    setMode(mode);
+
+    okButton_ = new QPushButton(tr("Ok"));
+    cancelButton_ = new QPushButton(tr("Cancel"));
+    initPushButton(okButton_);
+    initPushButton(cancelButton_);
+    connect(okButton_, &QPushButton::clicked, this, &InputDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &InputDialog::reject);
+
+    QBoxLayout* row = newButtonBox();
+    row->addStretch(1);
+    row->addWidget(okButton_);
+    row->addWidget(cancelButton_);
+
+    auto* content = new QVBoxLayout;
+    content->addWidget(new QLabel(caption));
+    content->addWidget(stack_);
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(10, 10, 10, 10);
+    main->setSpacing(7);
+    main->addLayout(content);
+    main->addLayout(row);
+}
+
+void InputDialog::setMode(int mode)
+{
+    mode_ = mode;
+    QWidget* page = mode == 0 ? static_cast<QWidget*>(spinBox_) : mode == 1 ? lineEdit_ : nullptr;
+    if (!page)
+        return;
+    stack_->setCurrentWidget(page);
+    page->setFocus(Qt::OtherFocusReason);
+}
+
+void InputDialog::accept() { QDialog::accept(); }
+void InputDialog::reject() { QDialog::reject(); }
+
+QString InputDialog::getText(QWidget* parent, const QString& title, const QString& caption, QLineEdit::EchoMode echo,
+                             const QString& text, bool* ok, Qt::WindowFlags flags)
+{
+    QPointer<InputDialog> dialog = new InputDialog(caption, parent, flags, 1, 1);
+    dialog->setWindowTitle(title);
+    dialog->lineEdit()->setEchoMode(echo);
+    dialog->lineEdit()->setText(text);
+    dialog->lineEdit()->setFocus(Qt::OtherFocusReason);
+    const int result = dialog->exec();
+    if (ok)
+        *ok = result == QDialog::Accepted;
+    // A parent destroyed during the wait takes the dialog with it.
+    const QString entered = dialog ? dialog->lineEdit()->text() : text;
+    delete dialog.data();
+    return entered;
+}
+
+int InputDialog::getInt(QWidget* parent, const QString& title, const QString& caption, int value, int minimum,
+                        int maximum, int, bool* ok, Qt::WindowFlags flags)
+{
+    QPointer<InputDialog> dialog = new InputDialog(caption, parent, flags, 1, 0);
+    dialog->setWindowTitle(title);
+    dialog->spinBox()->setRange(minimum, maximum);
+    dialog->spinBox()->setValue(value);
+    const int result = dialog->exec();
+    if (ok)
+        *ok = result == QDialog::Accepted;
+    const int entered = dialog ? dialog->spinBox()->value() : value;
+    delete dialog.data();
+    return entered;
+}
+
+} // namespace QMWidgets

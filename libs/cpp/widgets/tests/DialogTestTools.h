@@ -1,0 +1,81 @@
+#pragma once
+
+// Small helpers for the dialog tests: find a button by its caption and
+// click it, and tell the small-screen run apart.
+#include "widgets/App.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <QWidget>
+
+namespace DialogTest {
+
+inline QAbstractButton* button(QWidget* root, const QString& text)
+{
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+inline void click(QWidget* root, const QString& text)
+{
+    QAbstractButton* b = button(root, text);
+    QVERIFY2(b, qPrintable("no button " + text));
+    b->click();
+}
+
+// Runs under xvfb on an 800 x 479 screen: the small layouts must apply.
+inline bool smallRun()
+{
+    return qEnvironmentVariableIsSet("TV_SMALL_SCREEN");
+}
+
+// The layout direction that holds a widget.
+inline QBoxLayout::Direction directionOf(QWidget* widget)
+{
+    QWidget* parent = widget->parentWidget();
+    const QList<QBoxLayout*> layouts = parent->findChildren<QBoxLayout*>();
+    for (QBoxLayout* layout : layouts) {
+        if (layout->indexOf(widget) >= 0)
+            return layout->direction();
+    }
+    return QBoxLayout::LeftToRight;
+}
+
+// While it lives, runs its action once on every modal widget that shows;
+// unlike a one-shot driver it cannot outlive the call it serves.
+class ModalDriver
+{
+public:
+    explicit ModalDriver(std::function<void(QWidget*)> action)
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this, action] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == last_)
+                return;
+            last_ = modal;
+            ++count;
+            action(modal);
+            // A failed check inside the action must not leave the test
+            // waiting in exec() for ever.
+            if (QTest::currentTestFailed() && modal == QApplication::activeModalWidget())
+                modal->close();
+        });
+        timer_.start();
+    }
+    int count = 0;
+
+private:
+    QTimer timer_;
+    QPointer<QWidget> last_;
+};
+
+} // namespace DialogTest
