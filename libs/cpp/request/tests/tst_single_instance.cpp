@@ -19,6 +19,7 @@ private slots:
     void laterInstanceSends_data();
     void laterInstanceSends();
     void messageInPieces();
+    void oversizedMessageIsCut();
     void keysDoNotMeet();
     void killedFirstInstanceIsReplaced();
 
@@ -97,6 +98,21 @@ void TestSingleInstance::messageInPieces()
     sender.disconnectFromServer();
     QTRY_COMPARE(messages.size(), 1);
     QCOMPARE(messages.first().first().toString(), QString("first half, second half"));
+}
+
+void TestSingleInstance::oversizedMessageIsCut()
+{
+    const QString key = uniqueKey();
+    SingleAppCheck first(key);
+    QSignalSpy messages(&first, SIGNAL(messageAvailable(QString)));
+    QLocalSocket sender;
+    sender.connectToServer(key, QIODevice::WriteOnly);
+    QVERIFY(sender.waitForConnected(1000));
+    sender.write(QByteArray(70000, 'y'));
+    QTRY_COMPARE(sender.bytesToWrite(), 0);
+    sender.disconnectFromServer();
+    QTRY_COMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().first().toString(), QString(64 * 1024, 'y'));
 }
 
 void TestSingleInstance::keysDoNotMeet()
