@@ -227,4 +227,42 @@
         <translation>Stopp</translation>
     </message>
 </context>
+<context>
+    <name>AppUpdateDialog</name>
+    <message>
+        <source> Updates Notification</source>
+        <translation> – Aktualisierungshinweis</translation>
+    </message>
+    <message>
+        <source>Check for updates on start</source>
+        <translation>Beim Start nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::UpdateCheck</name>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H2&gt;The newer version </source>
+        <translation>&lt;CENTER&gt;&lt;H2&gt;Die neuere Version </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> von </translation>
+    </message>
+    <message>
+        <source> is available.&lt;br&gt;Get the newest version?&lt;/H2&gt;&lt;/CENTER&gt;</source>
+        <translation> ist verfügbar.&lt;br&gt;Die neueste Version holen?&lt;/H2&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H2&gt;You are using the latest version available.&lt;br&gt;Go to the app web page anyway?&lt;/H2&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;&lt;H2&gt;Sie verwenden die neueste verfügbare Version.&lt;br&gt;Trotzdem die Webseite der App öffnen?&lt;/H2&gt;&lt;/CENTER&gt;</translation>
+    </message>
+</context>
 </TS>

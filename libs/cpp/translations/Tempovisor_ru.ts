@@ -227,4 +227,42 @@
         <translation>Стоп</translation>
     </message>
 </context>
+<context>
+    <name>AppUpdateDialog</name>
+    <message>
+        <source> Updates Notification</source>
+        <translation> – уведомление об обновлениях</translation>
+    </message>
+    <message>
+        <source>Check for updates on start</source>
+        <translation>Проверять обновления при запуске</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::UpdateCheck</name>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H2&gt;The newer version </source>
+        <translation>&lt;CENTER&gt;&lt;H2&gt;Новая версия </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> программы </translation>
+    </message>
+    <message>
+        <source> is available.&lt;br&gt;Get the newest version?&lt;/H2&gt;&lt;/CENTER&gt;</source>
+        <translation> доступна.&lt;br&gt;Загрузить новую версию?&lt;/H2&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H2&gt;You are using the latest version available.&lt;br&gt;Go to the app web page anyway?&lt;/H2&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;&lt;H2&gt;У вас последняя доступная версия.&lt;br&gt;Всё равно открыть страницу программы?&lt;/H2&gt;&lt;/CENTER&gt;</translation>
+    </message>
+</context>
 </TS>

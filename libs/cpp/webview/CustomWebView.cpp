@@ -8,13 +8,17 @@
 
 CustomWebView::CustomWebView(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
-    , manager_(new QNetworkAccessManager(this))
 {
-    connect(manager_, SIGNAL(finished(QNetworkReply*)), this, SLOT(slotFinished(QNetworkReply*)));
 }
 
 void CustomWebView::navigate(const QString& url)
 {
+    // Made on first use: every application object holds a view, most never
+    // navigate it.
+    if (!manager_) {
+        manager_ = new QNetworkAccessManager(this);
+        connect(manager_, SIGNAL(finished(QNetworkReply*)), this, SLOT(slotFinished(QNetworkReply*)));
+    }
     QNetworkReply* reply = manager_->get(QMRequest::safeRequest(QUrl(url, QUrl::TolerantMode)));
     reply->setProperty("tvRequested", url);
 }

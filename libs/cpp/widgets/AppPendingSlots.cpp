@@ -20,7 +20,5 @@ void App::slotHelp() {}
 void App::slotShareApp() {}
 void App::slotJoin() {}
 void App::slotAbout() {}
-void App::slotCheckUpdate() {}
-void App::slotShowMoreApps() {}
 
 } // namespace QMWidgets

@@ -65,6 +65,7 @@ private slots:
     void fallbackToSecondary();
     void onDemandAnswersAlways_data();
     void onDemandAnswersAlways();
+    void applicationCommandFollowsEdition();
 
 private:
     std::unique_ptr<HttpServer> primary;
@@ -206,6 +207,23 @@ void TestUpdateCheck::onDemandAnswersAlways()
     QVERIFY2(watch.text.contains(says), qPrintable(watch.text));
     // The five-day rule is not consulted and the date is not touched.
     QCOMPARE(UpdateCheck::lastUpdateCheck(), yesterday);
+}
+
+void TestUpdateCheck::applicationCommandFollowsEdition()
+{
+    primary->route(kPath, HttpServer::Response::ok(kNewer));
+    QMWidgets::App* app = QMWidgets::App::instance();
+    DialogWatch watch;
+    QTest::ignoreMessage(QtDebugMsg, "Not implemented");
+    app->slotCheckUpdate();
+    QCOMPARE(watch.shown, 0);
+    QVERIFY(primary->targets().isEmpty());
+
+    app->setIndependentBuild(true);
+    app->slotCheckUpdate();
+    app->setIndependentBuild(false);
+    QCOMPARE(watch.shown, 1);
+    QCOMPARE(primary->targets(), QStringList{kPath});
 }
 
 TV_TEST_MAIN_APP(TestUpdateCheck)
