@@ -22,12 +22,7 @@ QMap<QString, QString> TestStartupSmoke::run(const QString& language, int* exitC
 {
     QTemporaryDir home;
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
-    env.insert("XDG_DATA_HOME", home.path() + "/.local/share");
-    env.insert("XDG_CACHE_HOME", home.path() + "/.cache");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment env = TvTest::homeEnvironment(home.path());
     if (!language.isEmpty())
         env.insert("TV_SMOKE_LANGUAGE", language);
     process.setProcessEnvironment(env);

@@ -22,11 +22,7 @@ void TestUsagePageStartup::oneRequestPerStart()
     QVERIFY(server.listen());
     server.route("/", HttpServer::Response::ok("<html></html>"));
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
-    env.insert("XDG_DATA_HOME", home.path() + "/.local/share");
-    env.insert("XDG_CACHE_HOME", home.path() + "/.cache");
+    QProcessEnvironment env = TvTest::homeEnvironment(home.path());
     env.insert("TEMPOVISOR_SERVICE_BASE", server.baseUrl());
     for (const QString& expected : {QStringLiteral("/?f=tempovisor"), QStringLiteral("/?s=tempovisor")}) {
         server.clearRequests();

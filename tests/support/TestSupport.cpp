@@ -36,6 +36,17 @@ QString isolatedHome()
     return home ? home->path() + "/home" : QString();
 }
 
+QProcessEnvironment homeEnvironment(const QString& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.insert("XDG_DATA_HOME", home + "/.local/share");
+    env.insert("XDG_CACHE_HOME", home + "/.cache");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}
+
 QString sourceDir()
 {
     return QString::fromLocal8Bit(qgetenv("TV_SOURCE_DIR"));

@@ -18,8 +18,8 @@ private slots:
     void firstInstance();
     void laterInstanceSends_data();
     void laterInstanceSends();
-    void messageInPieces();
-    void oversizedMessageIsCut();
+    void rawMessage_data();
+    void rawMessage();
     void keysDoNotMeet();
     void killedFirstInstanceIsReplaced();
 
@@ -81,38 +81,37 @@ void TestSingleInstance::laterInstanceSends()
     QCOMPARE(messages.size(), 1);
 }
 
-void TestSingleInstance::messageInPieces()
+void TestSingleInstance::rawMessage_data()
 {
-    const QString key = uniqueKey();
-    SingleAppCheck first(key);
-    QSignalSpy messages(&first, SIGNAL(messageAvailable(QString)));
-    QLocalSocket sender;
-    sender.connectToServer(key, QIODevice::WriteOnly);
-    QVERIFY(sender.waitForConnected(1000));
-    sender.write("first half, ");
-    QVERIFY(sender.waitForBytesWritten(1000));
-    QTest::qWait(200);
-    QCOMPARE(messages.size(), 0);
-    sender.write("second half");
-    QVERIFY(sender.waitForBytesWritten(1000));
-    sender.disconnectFromServer();
-    QTRY_COMPARE(messages.size(), 1);
-    QCOMPARE(messages.first().first().toString(), QString("first half, second half"));
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<QString>("received");
+    QTest::newRow("two pieces 200 ms apart") << QList<QByteArray>{"first half, ", "second half"}
+                                             << QString("first half, second half");
+    QTest::newRow("kept to 64 KiB") << QList<QByteArray>{QByteArray(70000, 'y')} << QString(64 * 1024, 'y');
 }
 
-void TestSingleInstance::oversizedMessageIsCut()
+// A sender that writes the bytes itself, as any local client could.
+void TestSingleInstance::rawMessage()
 {
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(QString, received);
     const QString key = uniqueKey();
     SingleAppCheck first(key);
     QSignalSpy messages(&first, SIGNAL(messageAvailable(QString)));
     QLocalSocket sender;
     sender.connectToServer(key, QIODevice::WriteOnly);
     QVERIFY(sender.waitForConnected(1000));
-    sender.write(QByteArray(70000, 'y'));
-    QTRY_COMPARE(sender.bytesToWrite(), 0);
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i > 0) {
+            QTest::qWait(200);
+            QCOMPARE(messages.size(), 0);
+        }
+        sender.write(pieces.at(i));
+        QTRY_COMPARE(sender.bytesToWrite(), 0);
+    }
     sender.disconnectFromServer();
     QTRY_COMPARE(messages.size(), 1);
-    QCOMPARE(messages.first().first().toString(), QString(64 * 1024, 'y'));
+    QCOMPARE(messages.first().first().toString(), received);
 }
 
 void TestSingleInstance::keysDoNotMeet()
