@@ -12,6 +12,7 @@ TempovisorApp::TempovisorApp(int& argc, char** argv)
 {
     setIndependentBuild(true);
     installSilentMessageHandler();
+    armStartupServices();
 }
 
 int tempovisorMain(int argc, char** argv)

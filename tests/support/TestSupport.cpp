@@ -37,6 +37,17 @@ QString isolatedHome()
     return home ? home->path() + "/home" : QString();
 }
 
+QProcessEnvironment homeEnvironment(const QString& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.insert("XDG_DATA_HOME", home + "/.local/share");
+    env.insert("XDG_CACHE_HOME", home + "/.cache");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}
+
 QString sourceDir()
 {
     return QString::fromLocal8Bit(qgetenv("TV_SOURCE_DIR"));
@@ -92,12 +103,7 @@ QMap<QString, QString> runHelper(const QString& relative, const QMap<QString, QS
 {
     QTemporaryDir home;
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
-    env.insert("XDG_DATA_HOME", home.path() + "/.local/share");
-    env.insert("XDG_CACHE_HOME", home.path() + "/.cache");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment env = homeEnvironment(home.path());
     for (auto it = environment.begin(); it != environment.end(); ++it)
         env.insert(it.key(), it.value());
     process.setProcessEnvironment(env);

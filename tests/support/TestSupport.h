@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,10 @@ namespace TvTest {
 // application object exists. Returns the folder.
 QString isolateEnvironment();
 QString isolatedHome();
+
+// The environment for a child process with its own home and XDG folders
+// under home (offscreen platform), so it sees none of this process's files.
+QProcessEnvironment homeEnvironment(const QString& home);
 
 // The source tree, for tests that read fixture files.
 QString sourceDir();

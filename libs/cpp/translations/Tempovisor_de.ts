@@ -325,7 +325,7 @@
         <translation>Information</translation>
     </message>
     <message>
-        <source>&lt;H3&gt;&quot;Like&quot; Tobrine on Facebook to join us!&lt;br&gt;Thank you!&lt;/H3&gt;</source>
+        <source>&lt;H3&gt;"Like" Tobrine on Facebook to join us!&lt;br&gt;Thank you!&lt;/H3&gt;</source>
         <translation>&lt;H3&gt;Geben Sie Tobrine auf Facebook ein „Gefällt mir“, um uns zu folgen!&lt;br&gt;Vielen Dank!&lt;/H3&gt;</translation>
     </message>
 </context>
@@ -409,31 +409,31 @@
 <context>
     <name>QMWidgets::RateAppStoreDialog</name>
     <message>
-        <source>Rate &quot;</source>
-        <translation>Bewerten Sie &quot;</translation>
+        <source>Rate "</source>
+        <translation>Bewerten Sie "</translation>
     </message>
     <message>
         <source>&amp;Rate It Now</source>
         <translation>&amp;Jetzt bewerten</translation>
     </message>
     <message>
-        <source>Enjoying &quot;</source>
+        <source>Enjoying "</source>
         <translation>Gefällt Ihnen „</translation>
     </message>
     <message>
-        <source>&quot; ?</source>
+        <source>" ?</source>
         <translation>“?</translation>
     </message>
     <message>
-        <source>Please rate the app on the App Store.&lt;br&gt;This will help us improve &lt;br&gt;the app&apos;s features in the future.</source>
+        <source>Please rate the app on the App Store.&lt;br&gt;This will help us improve &lt;br&gt;the app's features in the future.</source>
         <translation>Bitte bewerten Sie die App im App Store.&lt;br&gt;Das hilft uns, die Funktionen &lt;br&gt;der App künftig zu verbessern.</translation>
     </message>
 </context>
 <context>
     <name>QMWidgets::RateMailDialog</name>
     <message>
-        <source>Feedback about &quot;</source>
-        <translation>Rückmeldung zu &quot;</translation>
+        <source>Feedback about "</source>
+        <translation>Rückmeldung zu "</translation>
     </message>
     <message>
         <source>&amp;Rate</source>
@@ -444,7 +444,7 @@
         <translation>E-Mail &amp;schreiben</translation>
     </message>
     <message>
-        <source>Please rate it on the app store or send us a quick e-mail&lt;br&gt;and tell us what you didn&apos;t enjoy. &lt;br&gt;Your feedback will help us improve this app.</source>
+        <source>Please rate it on the app store or send us a quick e-mail&lt;br&gt;and tell us what you didn't enjoy. &lt;br&gt;Your feedback will help us improve this app.</source>
         <translation>Bitte bewerten Sie sie im App Store oder schreiben Sie uns kurz,&lt;br&gt;was Ihnen nicht gefallen hat. &lt;br&gt;Ihre Rückmeldung hilft uns, diese App zu verbessern.</translation>
     </message>
 </context>
@@ -463,7 +463,7 @@
         <translation>&amp;Später</translation>
     </message>
     <message>
-        <source>&amp;Don&apos;t ask me again</source>
+        <source>&amp;Don't ask me again</source>
         <translation>&amp;Nicht mehr fragen</translation>
     </message>
 </context>
@@ -510,6 +510,44 @@
     <message>
         <source>Title</source>
         <translation>Titel</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdateDialog</name>
+    <message>
+        <source> Updates Notification</source>
+        <translation> – Aktualisierungshinweis</translation>
+    </message>
+    <message>
+        <source>Check for updates on start</source>
+        <translation>Beim Start nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::UpdateCheck</name>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H2&gt;The newer version </source>
+        <translation>&lt;CENTER&gt;&lt;H2&gt;Die neuere Version </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> von </translation>
+    </message>
+    <message>
+        <source> is available.&lt;br&gt;Get the newest version?&lt;/H2&gt;&lt;/CENTER&gt;</source>
+        <translation> ist verfügbar.&lt;br&gt;Die neueste Version holen?&lt;/H2&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H2&gt;You are using the latest version available.&lt;br&gt;Go to the app web page anyway?&lt;/H2&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;&lt;H2&gt;Sie verwenden die neueste verfügbare Version.&lt;br&gt;Trotzdem die Webseite der App öffnen?&lt;/H2&gt;&lt;/CENTER&gt;</translation>
     </message>
 </context>
 </TS>

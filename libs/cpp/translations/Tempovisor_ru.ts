@@ -325,7 +325,7 @@
         <translation>Информация</translation>
     </message>
     <message>
-        <source>&lt;H3&gt;&quot;Like&quot; Tobrine on Facebook to join us!&lt;br&gt;Thank you!&lt;/H3&gt;</source>
+        <source>&lt;H3&gt;"Like" Tobrine on Facebook to join us!&lt;br&gt;Thank you!&lt;/H3&gt;</source>
         <translation>&lt;H3&gt;Поставьте Tobrine «Нравится» на Facebook и будьте с нами!&lt;br&gt;Спасибо!&lt;/H3&gt;</translation>
     </message>
 </context>
@@ -409,31 +409,31 @@
 <context>
     <name>QMWidgets::RateAppStoreDialog</name>
     <message>
-        <source>Rate &quot;</source>
-        <translation>Оцените &quot;</translation>
+        <source>Rate "</source>
+        <translation>Оцените "</translation>
     </message>
     <message>
         <source>&amp;Rate It Now</source>
         <translation>&amp;Оценить сейчас</translation>
     </message>
     <message>
-        <source>Enjoying &quot;</source>
+        <source>Enjoying "</source>
         <translation>Нравится «</translation>
     </message>
     <message>
-        <source>&quot; ?</source>
+        <source>" ?</source>
         <translation>»?</translation>
     </message>
     <message>
-        <source>Please rate the app on the App Store.&lt;br&gt;This will help us improve &lt;br&gt;the app&apos;s features in the future.</source>
+        <source>Please rate the app on the App Store.&lt;br&gt;This will help us improve &lt;br&gt;the app's features in the future.</source>
         <translation>Пожалуйста, оцените приложение в магазине.&lt;br&gt;Это поможет нам улучшить &lt;br&gt;его возможности в будущем.</translation>
     </message>
 </context>
 <context>
     <name>QMWidgets::RateMailDialog</name>
     <message>
-        <source>Feedback about &quot;</source>
-        <translation>Отзыв о &quot;</translation>
+        <source>Feedback about "</source>
+        <translation>Отзыв о "</translation>
     </message>
     <message>
         <source>&amp;Rate</source>
@@ -444,7 +444,7 @@
         <translation>&amp;Написать письмо</translation>
     </message>
     <message>
-        <source>Please rate it on the app store or send us a quick e-mail&lt;br&gt;and tell us what you didn&apos;t enjoy. &lt;br&gt;Your feedback will help us improve this app.</source>
+        <source>Please rate it on the app store or send us a quick e-mail&lt;br&gt;and tell us what you didn't enjoy. &lt;br&gt;Your feedback will help us improve this app.</source>
         <translation>Пожалуйста, оцените его в магазине или напишите нам коротко&lt;br&gt;о том, что вам не понравилось. &lt;br&gt;Ваш отзыв поможет нам улучшить приложение.</translation>
     </message>
 </context>
@@ -463,7 +463,7 @@
         <translation>&amp;Позже</translation>
     </message>
     <message>
-        <source>&amp;Don&apos;t ask me again</source>
+        <source>&amp;Don't ask me again</source>
         <translation>&amp;Больше не спрашивать</translation>
     </message>
 </context>
@@ -510,6 +510,44 @@
     <message>
         <source>Title</source>
         <translation>Заголовок</translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdateDialog</name>
+    <message>
+        <source> Updates Notification</source>
+        <translation> – уведомление об обновлениях</translation>
+    </message>
+    <message>
+        <source>Check for updates on start</source>
+        <translation>Проверять обновления при запуске</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::UpdateCheck</name>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H2&gt;The newer version </source>
+        <translation>&lt;CENTER&gt;&lt;H2&gt;Новая версия </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> программы </translation>
+    </message>
+    <message>
+        <source> is available.&lt;br&gt;Get the newest version?&lt;/H2&gt;&lt;/CENTER&gt;</source>
+        <translation> доступна.&lt;br&gt;Загрузить новую версию?&lt;/H2&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H2&gt;You are using the latest version available.&lt;br&gt;Go to the app web page anyway?&lt;/H2&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;&lt;H2&gt;У вас последняя доступная версия.&lt;br&gt;Всё равно открыть страницу программы?&lt;/H2&gt;&lt;/CENTER&gt;</translation>
     </message>
 </context>
 </TS>

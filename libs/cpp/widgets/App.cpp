@@ -1,6 +1,7 @@
 #include "widgets/App.h"
 
 #include "widgets/TranslationsManager.h"
+#include "webview/WebView.h"
 #include "config/ServiceConfig.h"
 
 #include <QDateTime>
@@ -76,7 +77,10 @@ App::App(int& argc, char** argv, const QString& organisation, const QString& app
     fillStoreProductIds();
 }
 
-App::~App() = default;
+App::~App()
+{
+    delete usageView_;
+}
 
 App* App::instance()
 {

@@ -14,10 +14,15 @@ class QWidget;
 class QObject;
 class QEvent;
 
+namespace QMWebView {
+class NativeWebView;
+}
+
 namespace QMWidgets {
 
 class HelpDialog;
 class BlenderWidget;
+class UpdateCheck;
 
 // The suite's application object: settings store and key composition,
 // standard folders, language, screen metrics, texts and links. Exactly one
@@ -234,6 +239,23 @@ public:
     // table does not know the application).
     virtual QString storeUrl(const QString& link);
 
+    // ---- web service ------------------------------------------------------
+    // The program's own application object, the independent build, calls
+    // this while it is constructed: it makes the hidden usage view and arms
+    // the update check (2000 ms, while "checkupdates" holds) and the usage
+    // page (4000 ms). Both act only in the independent build.
+    void armStartupServices();
+    // The hidden view that loads the usage page, and the update check; made
+    // on first use.
+    QMWebView::NativeWebView* usageView();
+    UpdateCheck* updateCheck();
+
+public slots:
+    // The automatic update check, 2000 ms after start.
+    void nop_cuos();
+    // Loads the usage page, 4000 ms after start.
+    void slotDoWebMetrics();
+
 protected:
     // Acts on a reminder's answer: rate or mail opens its page, and those
     // and "never" end the automatic reminders.
@@ -269,6 +291,8 @@ protected:
     bool firstRun_ = true;
     QMap<QString, QString> storeProductIds_;
     bool independentBuild_ = false;
+    QMWebView::NativeWebView* usageView_ = nullptr;
+    UpdateCheck* updateCheck_ = nullptr;
 };
 
 } // namespace QMWidgets

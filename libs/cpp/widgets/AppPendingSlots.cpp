@@ -5,7 +5,5 @@
 namespace QMWidgets {
 
 void App::slotShowCssEditor() {}
-void App::slotCheckUpdate() {}
-void App::slotShowMoreApps() {}
 
 } // namespace QMWidgets

@@ -35,12 +35,7 @@ private:
 TestAppProcess::Run TestAppProcess::start(const QString& home, const QStringList& args, const QStringList& extraEnv)
 {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home);
-    env.insert("XDG_CONFIG_HOME", home + "/.config");
-    env.insert("XDG_DATA_HOME", home + "/.local/share");
-    env.insert("XDG_CACHE_HOME", home + "/.cache");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment env = TvTest::homeEnvironment(home);
     for (const QString& pair : extraEnv)
         env.insert(pair.section('=', 0, 0), pair.section('=', 1));
     process.setProcessEnvironment(env);

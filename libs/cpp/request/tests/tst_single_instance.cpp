@@ -1,0 +1,151 @@
+// First and later instances of one application: who is first, messages
+// from later instances (whole, unchanged, cut at a zero character), keys
+// that do not meet, and a first instance that was killed.
+#include "TestSupport.h"
+#include "request/SingleAppCheck.h"
+
+#include <QCoreApplication>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+
+using QMRequest::SingleAppCheck;
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstInstance();
+    void laterInstanceSends_data();
+    void laterInstanceSends();
+    void rawMessage_data();
+    void rawMessage();
+    void keysDoNotMeet();
+    void killedFirstInstanceIsReplaced();
+
+private:
+    static QString uniqueKey();
+    // Runs "guardhelper send" and returns its output.
+    static QString sendFromProcess(const QString& key, const QByteArray& utf8);
+};
+
+QString TestSingleInstance::uniqueKey()
+{
+    static int counter = 0;
+    return QString("tvguard-%1-%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+}
+
+QString TestSingleInstance::sendFromProcess(const QString& key, const QByteArray& utf8)
+{
+    QProcess process;
+    process.start(TvTest::helperPath("guardhelper"), {"send", key, QString::fromLatin1(utf8.toHex())});
+    // The first instance, in this process, answers while we wait here.
+    QElapsedTimer clock;
+    clock.start();
+    while (process.state() != QProcess::NotRunning && clock.elapsed() < 10000)
+        QTest::qWait(10);
+    return QString::fromLatin1(process.readAllStandardOutput());
+}
+
+void TestSingleInstance::firstInstance()
+{
+    SingleAppCheck first(uniqueKey());
+    QVERIFY(!first.isRunning());
+    QVERIFY(!first.sendMessage("hello"));
+}
+
+void TestSingleInstance::laterInstanceSends_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QString>("received");
+    QTest::newRow("non-Latin text") << QString::fromUtf8("Привет, Tempovisor 🎵").toUtf8()
+                                    << QString::fromUtf8("Привет, Tempovisor 🎵");
+    QTest::newRow("cut at zero") << QByteArray("ab\0cd", 5) << QString("ab");
+    QTest::newRow("long text") << QByteArray(20000, 'x') << QString(20000, 'x');
+}
+
+void TestSingleInstance::laterInstanceSends()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(QString, received);
+    const QString key = uniqueKey();
+    SingleAppCheck first(key);
+    QVERIFY(!first.isRunning());
+    QSignalSpy messages(&first, SIGNAL(messageAvailable(QString)));
+    const QString output = sendFromProcess(key, sent);
+    QVERIFY2(output.contains("running=1\n"), qPrintable(output));
+    QVERIFY2(output.contains("sent=1\n"), qPrintable(output));
+    QTRY_COMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().first().toString(), received);
+    QTest::qWait(100);
+    QCOMPARE(messages.size(), 1);
+}
+
+void TestSingleInstance::rawMessage_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<QString>("received");
+    QTest::newRow("two pieces 200 ms apart") << QList<QByteArray>{"first half, ", "second half"}
+                                             << QString("first half, second half");
+    QTest::newRow("kept to 64 KiB") << QList<QByteArray>{QByteArray(70000, 'y')} << QString(64 * 1024, 'y');
+}
+
+// A sender that writes the bytes itself, as any local client could.
+void TestSingleInstance::rawMessage()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(QString, received);
+    const QString key = uniqueKey();
+    SingleAppCheck first(key);
+    QSignalSpy messages(&first, SIGNAL(messageAvailable(QString)));
+    QLocalSocket sender;
+    sender.connectToServer(key, QIODevice::WriteOnly);
+    QVERIFY(sender.waitForConnected(1000));
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i > 0) {
+            QTest::qWait(200);
+            QCOMPARE(messages.size(), 0);
+        }
+        sender.write(pieces.at(i));
+        QTRY_COMPARE(sender.bytesToWrite(), 0);
+    }
+    sender.disconnectFromServer();
+    QTRY_COMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().first().toString(), received);
+}
+
+void TestSingleInstance::keysDoNotMeet()
+{
+    SingleAppCheck a(uniqueKey());
+    SingleAppCheck b(uniqueKey());
+    QVERIFY(!a.isRunning());
+    QVERIFY(!b.isRunning());
+}
+
+void TestSingleInstance::killedFirstInstanceIsReplaced()
+{
+    const QString key = uniqueKey();
+    QProcess a;
+    a.start(TvTest::helperPath("guardhelper"), {"serve", key});
+    QVERIFY(a.waitForStarted(5000));
+    QByteArray said;
+    QTRY_VERIFY((said += a.readAllStandardOutput()).contains("running=0"));
+    {
+        // While A lives, a new guard is a later instance.
+        SingleAppCheck later(key);
+        QVERIFY(later.isRunning());
+    }
+    a.kill(); // SIGKILL: A leaves its segment and socket behind
+    QVERIFY(a.waitForFinished(5000));
+
+    SingleAppCheck c(key);
+    QVERIFY(!c.isRunning());
+    QSignalSpy messages(&c, SIGNAL(messageAvailable(QString)));
+    const QString output = sendFromProcess(key, "from D");
+    QVERIFY2(output.contains("running=1\n") && output.contains("sent=1\n"), qPrintable(output));
+    QTRY_COMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().first().toString(), QString("from D"));
+}
+
+TV_TEST_MAIN_CORE(TestSingleInstance)
+#include "tst_single_instance.moc"
