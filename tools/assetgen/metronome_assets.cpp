@@ -79,6 +79,8 @@ void drawBody(QPainter& p)
     p.drawPath(bodyPath());
 
     // A soft highlight and a belly patch.
+    p.save();
+    p.setClipPath(bodyPath());
     QRadialGradient shine(QPointF(centreX - 130, headTop + 140), 120);
     shine.setColorAt(0, QColor(255, 250, 225, 170));
     shine.setColorAt(1, QColor(255, 250, 225, 0));
@@ -90,6 +92,7 @@ void drawBody(QPainter& p)
     belly.setColorAt(1, QColor(255, 226, 150, 0));
     p.setBrush(belly);
     p.drawEllipse(QPointF(centreX, headTop + 700), 230, 190);
+    p.restore();
 
     // Cheeks and smile.
     p.setBrush(QColor(236, 96, 60, 120));
@@ -348,7 +351,8 @@ QByteArray bellSound()
     const int n = int(std::lround(0.6 * sampleRate));
     const double ratios[] = {1.0, 2.76, 5.40, 8.93};
     const double levels[] = {1.0, 0.6, 0.35, 0.2};
-    const double decays[] = {0.30, 0.16, 0.08, 0.045};
+    // Short enough that a tick 288 ms after the bell stands well above its tail.
+    const double decays[] = {0.15, 0.09, 0.05, 0.03};
     const int attack = sampleRate / 2000; // half a millisecond
     const int fade = 10 * sampleRate / 1000;
     std::vector<double> s(size_t(n), 0.0);
