@@ -63,16 +63,10 @@ Result analyse(const QByteArray& pcm, double intervalMs)
     std::vector<std::pair<double, double>> points;
     for (double t : ms)
         points.push_back({std::round((t - ms[0]) / intervalMs), t});
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (auto& p : points) {
-        sx += p.first;
-        sy += p.second;
-        sxx += p.first * p.first;
-        sxy += p.first * p.second;
-    }
+    const Onsets::Grid grid = Onsets::fitGrid(points);
+    r.b = points.size() > 1 ? grid.b : intervalMs;
+    const double a = grid.a;
     const double n = double(points.size());
-    r.b = points.size() > 1 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) : intervalMs;
-    const double a = (sy - r.b * sx) / n;
     double sq = 0;
     int hit = 0;
     std::vector<bool> seen(size_t(expected), false);

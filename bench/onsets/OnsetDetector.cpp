@@ -52,24 +52,21 @@ std::vector<long> detect(const int16_t* samples, long count, const Options& opti
     return onsets;
 }
 
-Grid fitGrid(const std::vector<double>& times)
+Grid fitGrid(const std::vector<std::pair<double, double>>& points)
 {
     Grid grid;
-    const size_t n = times.size();
+    const size_t n = points.size();
     if (n == 0)
         return grid;
-    if (n == 1) {
-        grid.a = times[0];
-        return grid;
-    }
     double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (size_t k = 0; k < n; ++k) {
-        sx += double(k);
-        sy += times[k];
-        sxx += double(k) * double(k);
-        sxy += double(k) * times[k];
+    for (const auto& p : points) {
+        sx += p.first;
+        sy += p.second;
+        sxx += p.first * p.first;
+        sxy += p.first * p.second;
     }
-    grid.b = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    const double d = n * sxx - sx * sx;
+    grid.b = d != 0 ? (n * sxy - sx * sy) / d : 0;
     grid.a = (sy - grid.b * sx) / n;
     return grid;
 }

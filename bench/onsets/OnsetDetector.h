@@ -7,6 +7,7 @@
 // placed on the first sample that is itself that loud.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Onsets {
@@ -23,12 +24,13 @@ struct Options
 
 std::vector<long> detect(const int16_t* samples, long count, const Options& options);
 
-// A least-squares grid t = a + b * n through onset times (in any unit).
+// A least-squares grid t = a + b * n through points (n, t), times in any
+// unit.
 struct Grid
 {
     double a = 0;
     double b = 0;
 };
-Grid fitGrid(const std::vector<double>& times);
+Grid fitGrid(const std::vector<std::pair<double, double>>& points);
 
 } // namespace Onsets

@@ -80,7 +80,7 @@ void TestOnsets::silenceHasNone()
 
 void TestOnsets::grid()
 {
-    const Onsets::Grid g = Onsets::fitGrid({10.0, 511.0, 1009.0, 1510.0});
+    const Onsets::Grid g = Onsets::fitGrid({{0, 10.0}, {1, 511.0}, {2, 1009.0}, {3, 1510.0}});
     QVERIFY(std::abs(g.b - 499.8) < 1e-9);
     QVERIFY(std::abs(g.a - 10.3) < 1e-9);
 }

@@ -1,7 +1,7 @@
 #include "music/metronome/MetronomeSettingsDialog.h"
 
-#include "music/metronome/HelpDialogStub.h"
 #include "widgets/App.h"
+#include "widgets/HelpDialog.h"
 #include "widgets/KitHelpers.h"
 #include "widgets/Label.h"
 

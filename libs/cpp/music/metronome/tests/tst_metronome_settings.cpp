@@ -2,12 +2,14 @@
 // slider change stored, showing storing nothing, the help slides' language
 // and the settings button opening one dialog per click.
 #include "AppTestMain.h"
-#include "music/metronome/HelpDialogStub.h"
 #include "music/metronome/MetronomeMainPage.h"
 #include "music/metronome/MetronomeSettingsDialog.h"
 #include "widgets/App.h"
+#include "widgets/HelpDialog.h"
 #include "widgets/Label.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -141,8 +143,13 @@ void TestMetronomeSettings::helpSlidesLanguage()
     QStringList slides;
     TvTest::whenModal([&](QWidget* w) {
         if (auto* help = qobject_cast<QDialog*>(w)) {
-            if (auto* h = dynamic_cast<QMWidgets::HelpDialog*>(help))
-                slides = h->slides();
+            if (auto* h = qobject_cast<QMWidgets::HelpDialog*>(help)) {
+                // Each slide's button shows its picture.
+                for (QAbstractButton* b : h->area()->buttonGroup()->buttons()) {
+                    b->setChecked(true);
+                    slides << h->area()->display()->slidePath();
+                }
+            }
             help->reject();
         }
     });
