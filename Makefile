@@ -34,6 +34,7 @@ fuzz:
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DTV_BUILD_BENCH=ON -DTV_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(BENCH_BUILD) -j$(JOBS)
+	scripts/with-audio $(BENCH_BUILD)/bin/bench_beat_timing
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

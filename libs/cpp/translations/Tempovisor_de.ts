@@ -550,4 +550,94 @@
         <translation>&lt;CENTER&gt;&lt;H2&gt;Sie verwenden die neueste verfügbare Version.&lt;br&gt;Trotzdem die Webseite der App öffnen?&lt;/H2&gt;&lt;/CENTER&gt;</translation>
     </message>
 </context>
+<context>
+    <name>QMMusic::MetronomeControls</name>
+    <message>
+        <source>Visible Tick</source>
+        <translation>Sichtbarer Schlag</translation>
+    </message>
+    <message>
+        <source>Audiable Tick</source>
+        <translation>Hörbarer Schlag</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <source>Adagio</source>
+        <translation>Adagio</translation>
+    </message>
+    <message>
+        <source>Andante</source>
+        <translation>Andante</translation>
+    </message>
+    <message>
+        <source>Moderato</source>
+        <translation>Moderato</translation>
+    </message>
+    <message>
+        <source>Allegro</source>
+        <translation>Allegro</translation>
+    </message>
+    <message>
+        <source>Presto</source>
+        <translation>Presto</translation>
+    </message>
+    <message>
+        <source>38-56</source>
+        <translation>38-56</translation>
+    </message>
+    <message>
+        <source>57-70</source>
+        <translation>57-70</translation>
+    </message>
+    <message>
+        <source>71-96</source>
+        <translation>71-96</translation>
+    </message>
+    <message>
+        <source>97-108</source>
+        <translation>97-108</translation>
+    </message>
+    <message>
+        <source>109-168</source>
+        <translation>109-168</translation>
+    </message>
+    <message>
+        <source>169-208</source>
+        <translation>169-208</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::MetronomeSettingsDialog</name>
+    <message>
+        <source> Settings</source>
+        <translation> Einstellungen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>No Sound?</source>
+        <translation>Kein Ton?</translation>
+    </message>
+</context>
 </TS>

@@ -1,8 +1,10 @@
 #include "music/metronome/MetronomeMainPage.h"
 
+#include "music/metronome/Metronome.h"
+#include "music/metronome/MetronomeSettingsDialog.h"
 #include "widgets/PromoMenuBar.h"
 
-#include <QFrame>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace QMMusic {
@@ -12,17 +14,36 @@ MetronomeMainPage::MetronomeMainPage(QWidget* parent)
 {
     setObjectName("MetronomeMainPage");
     setMinimumSize(200, 200);
+
+    m_metronome = new Metronome;
+
+    m_settingsButton = new QPushButton;
+    m_settingsButton->setFlat(true);
+    m_settingsButton->setObjectName("SettingsButton");
+    m_settingsButton->setFixedSize(32, 32);
+    promoMenuBar()->addWidget(m_settingsButton);
+    connect(m_settingsButton, SIGNAL(clicked()), this, SLOT(slotShowSettings()));
+
     promoMenuBar()->hideRateButton();
 
-    auto* area = new QFrame;
-    area->setObjectName("MainPage");
-    area_ = area;
-
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(promoMenuBar());
-    layout->addWidget(area_, 1);
+    layout->addWidget(m_metronome);
+    setLayout(layout);
+}
+
+void MetronomeMainPage::slotShowSettings()
+{
+    MetronomeSettingsDialog dialog(this);
+    connect(&dialog, SIGNAL(volumeChanged()), this, SLOT(slotVolumeChanged()));
+    dialog.exec();
+}
+
+void MetronomeMainPage::slotVolumeChanged()
+{
+    // The metronome reads the volume anew for every sound.
 }
 
 } // namespace QMMusic

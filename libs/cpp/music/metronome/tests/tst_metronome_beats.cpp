@@ -1,0 +1,189 @@
+// What each beat lights, shows and plays: the bar with its silent first
+// beat, the accent, no bar at all, the toggles and the volume read anew for
+// every sound. Sounds go to the fake backend.
+#include "AppTestMain.h"
+#include "MetronomeTestKit.h"
+#include "QMMultiMedia/NativeAudioPlayer_p.h"
+#include "widgets/App.h"
+
+#include <QAction>
+#include <QMenu>
+
+using namespace QMMusic;
+using namespace QMMultiMedia;
+using namespace MetronomeTestKit;
+
+namespace {
+
+const QString baseEyes = ":/BaseEyesLeft@2x.jpg";
+const QString eyesRight = ":/EyesRight@2x.png";
+const QString accent = ":/Beat@2x.png";
+
+struct Heard
+{
+    QStringList files;
+    QList<int> volumes;
+};
+
+} // namespace
+
+class TestMetronomeBeats : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fourPerBar();
+    void noBar();
+    void soundOff();
+    void eyesClosed();
+    void toggleAtTheBarsEnd();
+    void volumeReadForEverySound();
+
+private:
+    Heard beatAndListen(Metronome& m);
+    void setBeats(Metronome& m, const QString& count);
+    std::unique_ptr<Metronome> m_metronome;
+};
+
+void TestMetronomeBeats::init()
+{
+    FakeAudioBackend::install();
+    FakeAudioBackend::setScript(20, true);
+    QMWidgets::App::setSettingsValue("KeyVolume", 55);
+    m_metronome.reset(new Metronome);
+    m_metronome->resize(540, 720);
+    MetronomeTestAccess::timer(*m_metronome).stop();
+}
+
+void TestMetronomeBeats::cleanup()
+{
+    m_metronome.reset();
+    QTRY_COMPARE(NativeAudioPlayerInternal::livePlayers(), 0);
+    FakeAudioBackend::uninstall();
+}
+
+Heard TestMetronomeBeats::beatAndListen(Metronome& m)
+{
+    FakeAudioBackend::calls().clear();
+    beat(m);
+    QTest::qWait(5);
+    Heard heard;
+    for (const FakeAudioCall& call : FakeAudioBackend::calls()) {
+        if (call.operation == "play") {
+            heard.files << call.path.section('/', -1);
+            heard.volumes << call.volume;
+        }
+    }
+    return heard;
+}
+
+void TestMetronomeBeats::setBeats(Metronome& m, const QString& count)
+{
+    QPushButton* combo = button(&m, "BeatCombo");
+    for (QAction* action : combo->menu()->actions())
+        if (action->text() == count)
+            action->trigger();
+}
+
+void TestMetronomeBeats::fourPerBar()
+{
+    Metronome& m = *m_metronome;
+    Heard first = beatAndListen(m);
+    QCOMPARE(litLamp(m), 0);
+    QCOMPARE(MetronomeTestAccess::overlayName(m), QString());
+    QVERIFY(first.files.isEmpty());
+
+    const QStringList overlays{baseEyes, eyesRight, baseEyes};
+    for (int i = 0; i < 3; ++i) {
+        Heard heard = beatAndListen(m);
+        QCOMPARE(litLamp(m), i + 1);
+        QCOMPARE(MetronomeTestAccess::overlayName(m), overlays[i]);
+        QCOMPARE(heard.files, QStringList{"tick.wav"});
+        QCOMPARE(heard.volumes, QList<int>{55});
+    }
+    Heard bell = beatAndListen(m);
+    QCOMPARE(litLamp(m), 0);
+    QCOMPARE(MetronomeTestAccess::overlayName(m), accent);
+    QCOMPARE(bell.files, QStringList{"bell.wav"});
+    Heard sixth = beatAndListen(m);
+    QCOMPARE(litLamp(m), 1);
+    QCOMPARE(MetronomeTestAccess::overlayName(m), baseEyes);
+    QCOMPARE(sixth.files, QStringList{"tick.wav"});
+}
+
+void TestMetronomeBeats::noBar()
+{
+    Metronome& m = *m_metronome;
+    setBeats(m, "0");
+    QCOMPARE(m.controls()->beats(), 0);
+    QVERIFY(m.beats()->findChildren<QLabel*>("Beat").at(0)->isHidden());
+    Heard a = beatAndListen(m);
+    QCOMPARE(litLamp(m), -1);
+    QCOMPARE(MetronomeTestAccess::overlayName(m), eyesRight);
+    Heard b = beatAndListen(m);
+    QCOMPARE(litLamp(m), -1);
+    QCOMPARE(MetronomeTestAccess::overlayName(m), baseEyes);
+    QCOMPARE(a.files + b.files, (QStringList{"tick.wav", "tick.wav"}));
+}
+
+void TestMetronomeBeats::soundOff()
+{
+    Metronome& m = *m_metronome;
+    button(&m, "AudiableTickButton")->setChecked(true);
+    QStringList heard;
+    QStringList overlays;
+    for (int i = 0; i < 6; ++i) {
+        heard << beatAndListen(m).files;
+        overlays << MetronomeTestAccess::overlayName(m);
+    }
+    QVERIFY(heard.isEmpty());
+    QCOMPARE(overlays, (QStringList{"", ":/MuteEyesLeft@2x.png", ":/MuteEyesRight@2x.png", ":/MuteEyesLeft@2x.png",
+                                    ":/MuteBeat@2x.png", ":/MuteEyesLeft@2x.png"}));
+}
+
+void TestMetronomeBeats::eyesClosed()
+{
+    Metronome& m = *m_metronome;
+    button(&m, "VisibleTickButton")->setChecked(true);
+    QVERIFY(m.beats()->isHidden());
+    QStringList heard;
+    for (int i = 0; i < 5; ++i) {
+        heard << beatAndListen(m).files;
+        if (i > 0)
+            QCOMPARE(MetronomeTestAccess::overlayName(m), QString(":/EyesClosed@2x.png"));
+    }
+    QCOMPARE(heard, (QStringList{"tick.wav", "tick.wav", "tick.wav", "bell.wav"}));
+    button(&m, "AudiableTickButton")->setChecked(true);
+    QCOMPARE(MetronomeTestAccess::overlayName(m), QString(":/EyesClosedMute@2x.png"));
+}
+
+void TestMetronomeBeats::toggleAtTheBarsEnd()
+{
+    Metronome& m = *m_metronome;
+    for (int i = 0; i < 4; ++i)
+        beatAndListen(m);
+    QCOMPARE(litLamp(m), 3);
+    FakeAudioBackend::calls().clear();
+    button(&m, "VisibleTickButton")->setChecked(true);
+    QTest::qWait(5);
+    QCOMPARE(litLamp(m), 0);
+    QCOMPARE(MetronomeTestAccess::overlayName(m), QString(":/EyesClosed@2x.png"));
+    QVERIFY(FakeAudioBackend::calls().isEmpty());
+    Heard next = beatAndListen(m);
+    QCOMPARE(litLamp(m), 0);
+    QVERIFY(next.files.isEmpty());
+    QCOMPARE(beatAndListen(m).files, QStringList{"tick.wav"});
+}
+
+void TestMetronomeBeats::volumeReadForEverySound()
+{
+    Metronome& m = *m_metronome;
+    beatAndListen(m);
+    QCOMPARE(beatAndListen(m).volumes, QList<int>{55});
+    QMWidgets::App::setSettingsValue("KeyVolume", 70);
+    QCOMPARE(beatAndListen(m).volumes, QList<int>{70});
+}
+
+TV_TEST_MAIN_APP(TestMetronomeBeats)
+#include "tst_metronome_beats.moc"
