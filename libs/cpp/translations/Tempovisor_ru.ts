@@ -746,4 +746,11 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>QMMultiMedia::MediaSearchDialog</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+</context>
 </TS>
