@@ -300,6 +300,8 @@ int MidiFile::writeChannelEvent(unsigned delta, int status, int data1, int data2
         return 1;
     char bytes[7];
     const int n = encodeVarLen(delta, bytes);
+    if (n == 0)
+        return 1;
     bytes[n] = char(status & 0xFF);
     bytes[n + 1] = char(data1 & 0xFF);
     bytes[n + 2] = char(data2 & 0xFF);

@@ -2,6 +2,7 @@
 // encoder: every frame readable, the audio after the tag untouched, and
 // earlier tags (ours or the reader's own) replaced rather than stacked.
 #include "Id3Record.h"
+#include "FileBytes.h"
 #include "TestSupport.h"
 #include "WavSynth.h"
 
@@ -36,12 +37,6 @@ private:
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QImage drawnCover()
 {
     QImage image(64, 40, QImage::Format_RGB32);
@@ -72,7 +67,7 @@ void TestId3TagLib::initTestCase()
     p.start(lame, {"--quiet", "-b", "32", wav, mp3Path});
     QVERIFY(p.waitForFinished(20000));
     QCOMPARE(p.exitCode(), 0);
-    mp3 = readAll(mp3Path);
+    mp3 = FileBytes::read(mp3Path);
     QVERIFY(mp3.size() > 1000);
     QVERIFY(!mp3.startsWith("ID3"));
 }
@@ -85,7 +80,7 @@ void TestId3TagLib::everyFieldReadBack()
     Id3Record record;
     record.fillAll(drawnCover());
     QCOMPARE(record.writeTags(path), 1);
-    QCOMPARE(readAll(path), tagged(record.tag()));
+    QCOMPARE(FileBytes::read(path), tagged(record.tag()));
 
     TagLib::MPEG::File file(QFile::encodeName(path).constData());
     QVERIFY(file.isValid());
@@ -140,7 +135,7 @@ void TestId3TagLib::taggingAgainLeavesOneTag()
     record.titleField() = "Tock";
     record.coverField() = QImage();
     QCOMPARE(record.writeTags(path), 1);
-    QCOMPARE(readAll(path), tagged(record.tag()));
+    QCOMPARE(FileBytes::read(path), tagged(record.tag()));
     TagLib::MPEG::File file(QFile::encodeName(path).constData());
     QCOMPARE(text(file.ID3v2Tag(), "TIT2"), QString("Tock"));
     QVERIFY(file.ID3v2Tag()->frameListMap()["APIC"].isEmpty());
@@ -157,13 +152,13 @@ void TestId3TagLib::replacesTagLibsOwnTag()
         file.ID3v2Tag(true)->setArtist("Old artist");
         QVERIFY(file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers, TagLib::ID3v2::v3));
     }
-    const QByteArray before = readAll(path);
+    const QByteArray before = FileBytes::read(path);
     QVERIFY(before.startsWith(QByteArray("ID3\x03", 4)));
     QVERIFY(before.endsWith(mp3));
     Id3Record record;
     record.titleField() = "New title";
     QCOMPARE(record.writeTags(path), 1);
-    QCOMPARE(readAll(path), tagged(record.tag()));
+    QCOMPARE(FileBytes::read(path), tagged(record.tag()));
     TagLib::MPEG::File file(QFile::encodeName(path).constData());
     QCOMPARE(text(file.ID3v2Tag(), "TIT2"), QString("New title"));
     QCOMPARE(text(file.ID3v2Tag(), "TPE1"), QString("<none>"));

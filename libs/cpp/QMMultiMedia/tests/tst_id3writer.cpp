@@ -2,6 +2,7 @@
 // MIME type matches their bytes, and tagging a file without ever losing it.
 #include "ChildProcess.h"
 #include "Id3Record.h"
+#include "FileBytes.h"
 #include "TestSupport.h"
 
 #include <QBuffer>
@@ -38,24 +39,9 @@ private slots:
     void failedWriteKeepsFile();
 };
 
+using FileBytes::hex;
+
 namespace {
-
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 QImage drawnCover(int w = 48, int h = 32)
 {
@@ -325,16 +311,16 @@ void TestId3Writer::writeTagsReplacesLeadingTags()
     QFETCH(QByteArray, kept);
     QTemporaryDir dir;
     const QString path = dir.filePath("song.mp3");
-    QVERIFY(writeFile(path, before));
+    QVERIFY(FileBytes::write(path, before));
     Id3Record record;
     record.titleField() = "Tick";
     const QByteArray tag = record.tag();
     QCOMPARE(record.writeTags(path), 1);
-    QCOMPARE(readAll(path).toHex(' '), (tag + kept).toHex(' '));
+    QCOMPARE(FileBytes::read(path).toHex(' '), (tag + kept).toHex(' '));
     // Tagging again replaces our own tag too.
     record.titleField() = "Tock";
     QCOMPARE(record.writeTags(path), 1);
-    QCOMPARE(readAll(path).toHex(' '), (record.tag() + kept).toHex(' '));
+    QCOMPARE(FileBytes::read(path).toHex(' '), (record.tag() + kept).toHex(' '));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"song.mp3"});
 }
 
@@ -354,14 +340,14 @@ void TestId3Writer::failedWriteKeepsFile()
     QTemporaryDir dir;
     const QString path = dir.filePath("song.mp3");
     const QByteArray original = hex("494433 0300 00 00000003") + "abc" + QByteArray(200, '\x42');
-    QVERIFY(writeFile(path, original));
+    QVERIFY(FileBytes::write(path, original));
     const int code = TvTest::runWithFileSizeLimit(100, [&path] {
         Id3Record record;
         record.fillAll(drawnCover());
         return record.writeTags(path);
     });
     QCOMPARE(code, 0);
-    QCOMPARE(readAll(path), original);
+    QCOMPARE(FileBytes::read(path), original);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"song.mp3"});
 }
 

@@ -2,6 +2,7 @@
 // them, and that only a complete file ever replaces the target.
 #include "ChildProcess.h"
 #include "QMMultiMedia/MidiFile.h"
+#include "FileBytes.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -34,18 +35,9 @@ private slots:
     void readBackByMidicsv();
 };
 
+using FileBytes::hex;
+
 namespace {
-
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const QByteArray head = hex("4D546864 00000006 0001 0002 0060 "
                             "4D54726B 00000013 00FF5804 04021808 00FF5103 07A120 00FF2F00");
@@ -70,7 +62,7 @@ QByteArray written(const QStringList& notes, int program)
     MidiFile writer;
     if (!writer.writeChord(notes, path, program))
         return "failed";
-    return readAll(path);
+    return FileBytes::read(path);
 }
 
 QStringList entries(const QString& dir)
@@ -149,7 +141,7 @@ void TestMidiFile::secondChordReplacesFirst()
     MidiFile writer;
     QVERIFY(writer.writeChord({"E2", "B2", "E3", "G#3", "B3", "E4"}, path, 25));
     QVERIFY(writer.writeChord({"C4"}, path, 1));
-    QCOMPARE(readAll(path).toHex(' '), written({"C4"}, 1).toHex(' '));
+    QCOMPARE(FileBytes::read(path).toHex(' '), written({"C4"}, 1).toHex(' '));
     QCOMPARE(entries(dir.path()), QStringList{"Chord.mid"});
     QFile::Permissions perms = QFile(path).permissions();
     QVERIFY(perms & QFile::ReadOther); // the usual permissions, not mkstemp's 0600
@@ -238,8 +230,9 @@ void TestMidiFile::metaEvents()
     QCOMPARE(writer.writeTempo(-60), 1);
     QCOMPARE(writer.writeProgramChange(17, 25), 0);
     QCOMPARE(writer.writeChannelEvent(200, 0x1234, 0x13C, 0x150), 0);
+    QCOMPARE(writer.writeChannelEvent(1u << 28, 0x90, 60, 80), 1); // a delta too large to encode
     QCOMPARE(writer.close(), 0);
-    QCOMPARE(readAll(path).mid(14).toHex(' '),
+    QCOMPARE(FileBytes::read(path).mid(14).toHex(' '),
              hex("00FF5804 03031808 00FF5804 05021808 00FF5103 07A120 00FF5103 E4E1C0 00C118 814834 3C50").toHex(' '));
 }
 
@@ -270,11 +263,11 @@ void TestMidiFile::failedWriteKeepsOldFile()
             return writer.writeChord({"E2", "B2", "E3"}, path, 25) ? 0 : 7;
         });
         QCOMPARE(code, 7);
-        QCOMPARE(readAll(path), QByteArray("an older chord"));
+        QCOMPARE(FileBytes::read(path), QByteArray("an older chord"));
         QCOMPARE(entries(dir.path()), QStringList{"Chord.mid"});
     }
     QCOMPARE(TvTest::runWithFileSizeLimit(108, [&path] { return MidiFile().writeChord({"E2", "B2", "E3"}, path, 25) ? 0 : 7; }), 0);
-    QCOMPARE(readAll(path).size(), 108);
+    QCOMPARE(FileBytes::read(path).size(), 108);
 }
 
 void TestMidiFile::testFile()
@@ -286,7 +279,7 @@ void TestMidiFile::testFile()
     const int rc = writer.writeTestFile();
     QDir::setCurrent(before);
     QCOMPARE(rc, 0);
-    QCOMPARE(readAll(dir.filePath("testMelodie.mid")).toHex(' '),
+    QCOMPARE(FileBytes::read(dir.filePath("testMelodie.mid")).toHex(' '),
              (head + hex("4D54726B 00000004 00FF2F00")).toHex(' '));
 }
 
