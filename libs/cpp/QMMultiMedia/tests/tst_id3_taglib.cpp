@@ -30,6 +30,13 @@ private slots:
 
 private:
     QByteArray tagged(const QByteArray& tag) const { return tag + mp3; }
+    // A fresh copy of the untagged MP3; empty when it cannot be made.
+    QString copyOfMp3(const QString& name) const
+    {
+        const QString path = dir.filePath(name);
+        QFile::remove(path);
+        return QFile::copy(mp3Path, path) ? path : QString();
+    }
     QTemporaryDir dir;
     QString mp3Path;
     QByteArray mp3;
@@ -74,9 +81,8 @@ void TestId3TagLib::initTestCase()
 
 void TestId3TagLib::everyFieldReadBack()
 {
-    const QString path = dir.filePath("all.mp3");
-    QFile::remove(path);
-    QVERIFY(QFile::copy(mp3Path, path));
+    const QString path = copyOfMp3("all.mp3");
+    QVERIFY(!path.isEmpty());
     Id3Record record;
     record.fillAll(drawnCover());
     QCOMPARE(record.writeTags(path), 1);
@@ -126,9 +132,8 @@ void TestId3TagLib::everyFieldReadBack()
 
 void TestId3TagLib::taggingAgainLeavesOneTag()
 {
-    const QString path = dir.filePath("twice.mp3");
-    QFile::remove(path);
-    QVERIFY(QFile::copy(mp3Path, path));
+    const QString path = copyOfMp3("twice.mp3");
+    QVERIFY(!path.isEmpty());
     Id3Record record;
     record.fillAll(drawnCover());
     QCOMPARE(record.writeTags(path), 1);
@@ -143,9 +148,8 @@ void TestId3TagLib::taggingAgainLeavesOneTag()
 
 void TestId3TagLib::replacesTagLibsOwnTag()
 {
-    const QString path = dir.filePath("taglib.mp3");
-    QFile::remove(path);
-    QVERIFY(QFile::copy(mp3Path, path));
+    const QString path = copyOfMp3("taglib.mp3");
+    QVERIFY(!path.isEmpty());
     {
         TagLib::MPEG::File file(QFile::encodeName(path).constData());
         file.ID3v2Tag(true)->setTitle("Old title");
