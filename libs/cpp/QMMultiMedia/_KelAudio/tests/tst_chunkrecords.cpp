@@ -1,10 +1,18 @@
 // File facts, peak vectors and cache, sample buffers, and the bext and levl
 // chunk records.
 #include "DebugCapture.h"
+#include "MTools/TimeStamp.h"
 #include "QMMultiMedia/_KelAudio/Common/AudioBuffers.h"
+#include "QMMultiMedia/_KelAudio/Common/EBUEnvelope.h"
+#include "QMMultiMedia/_KelAudio/Common/EBUInfo.h"
 #include "QMMultiMedia/_KelAudio/Common/FileInfo.h"
 #include "QMMultiMedia/_KelAudio/Common/PeakVector.h"
+#include "QMMultiMedia/_KelAudio/Common/ProductionParameters.h"
 #include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <cmath>
 #include <cstring>
@@ -31,6 +39,31 @@ MTools::SharedHandle<AudioFloatBuffer> bufferOf(const Floats& samples, int chann
     return buffer;
 }
 
+// The bytes a writer puts on a fresh stream.
+template <typename Write>
+QByteArray written(Write write)
+{
+    FILE* stream = std::tmpfile();
+    write(stream);
+    std::fflush(stream);
+    std::rewind(stream);
+    QByteArray bytes;
+    char block[4096];
+    size_t got;
+    while ((got = std::fread(block, 1, sizeof block, stream)) > 0)
+        bytes.append(block, int(got));
+    std::fclose(stream);
+    return bytes;
+}
+
+quint32 le(const QByteArray& bytes, int offset, int width)
+{
+    quint32 value = 0;
+    for (int b = 0; b < width; ++b)
+        value |= quint32(quint8(bytes.at(offset + b))) << (8 * b);
+    return value;
+}
+
 } // namespace
 
 class TestChunkRecords : public QObject
@@ -53,6 +86,18 @@ private slots:
     void floatToWords();
     void wordsToFloatsIgnoreTheLowHalf();
     void rawBufferCopiesBytesNotFormat();
+    void bextDefaultChunk();
+    void bextRoundTrip();
+    void bextSpeedLine_data();
+    void bextSpeedLine();
+    void bextNewRecording_data();
+    void bextNewRecording();
+    void bextReadIsBoundedByChunkAndFile_data();
+    void bextReadIsBoundedByChunkAndFile();
+    void levlSizes_data();
+    void levlSizes();
+    void levlBlocksAndRefusals();
+    void levlHeaderRoundTrip();
 };
 
 void TestChunkRecords::fileInfoCopiesAndPrints()
@@ -334,6 +379,268 @@ void TestChunkRecords::rawBufferCopiesBytesNotFormat()
     QCOMPARE(other.settings().sampleRate(), 22050);
     other = other;
     QCOMPARE(QByteArray(other.data(), other.size()), QByteArray("abcd"));
+}
+
+void TestChunkRecords::bextDefaultChunk()
+{
+    EBUInfo info;
+    const QByteArray bytes = written([&](FILE* stream) { QVERIFY(info.writeTo(stream)); });
+    QCOMPARE(bytes.size(), 610);
+    QCOMPARE(bytes.left(4), QByteArray("bext"));
+    QCOMPARE(le(bytes, 4, 4), 602u);
+    QCOMPARE(bytes.mid(8, 320), QByteArray(320, '\0'));
+    QCOMPARE(bytes.mid(8 + 320, 18), QByteArray("0000-00-0000:00:00"));
+    QCOMPARE(bytes.mid(8 + 338), QByteArray(8 + 2 + 254, '\0'));
+    QCOMPARE(info.umidByte(64), 0);
+    info.setUmidByte(64, 7);
+    info.setUmidByte(-1, 7);
+    QCOMPARE(info.umidText(), QString("00 00 00 00 00 00 00 00\n").repeated(8));
+}
+
+void TestChunkRecords::bextRoundTrip()
+{
+    EBUInfo info;
+    info.setDescription(QString(300, 'd'));
+    info.setOriginator("Grüße €");
+    info.setOriginatorReference("ref");
+    info.setOriginationDate("2026-12-13");
+    info.setOriginationTime("17:08:09");
+    info.setTimeReference((quint64(3) << 32) | 5);
+    info.setVersion(0x10002);
+    info.setUmidByte(0, 0xAB);
+    info.setUmidByte(63, 0xFF);
+    info.reservedBytes()[189] = 9;
+    info.appendCodingHistory(48000, 24, 2);
+    QCOMPARE(info.originator(), QString("Grüße €") + QString(25, QChar(0)));
+    QCOMPARE(info.description().size(), 300);
+    QCOMPARE(info.size(), 602 + 32);
+
+    const QString path = QDir::temp().filePath("bext-round-trip.chunk");
+    info.save(path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.size(), qint64(8 + 602 + 32));
+    file.close();
+
+    EBUInfo loaded(0, 0, 24.0f);
+    loaded.load(path);
+    QCOMPARE(loaded.description(), QString(256, 'd'));
+    QCOMPARE(loaded.originator(), QString("Grüße ?") + QString(25, QChar(0)));
+    QCOMPARE(loaded.originatorReference(), info.originatorReference());
+    QCOMPARE(loaded.originationDate(), QString("2026-12-13"));
+    QCOMPARE(loaded.originationTime(), QString("17:08:09"));
+    QCOMPARE(loaded.timeReference(), (quint64(3) << 32) | 5);
+    QCOMPARE(loaded.timeReferenceHigh(), 3u);
+    QCOMPARE(loaded.version(), 2);
+    QCOMPARE(loaded.umidByte(0), 0xAB);
+    QCOMPARE(loaded.umidByte(63), 0xFF);
+    QCOMPARE(loaded.reservedBytes()[189], static_cast<unsigned char>(9));
+    QCOMPARE(loaded.codingHistory(), QString("A=PCM,F=48000,W=24,M=stereo,T=\r\n"));
+    QCOMPARE(loaded.chunkSize(), 634);
+    QCOMPARE(loaded.fps(), 24.0f);
+    EBUInfo copy(loaded);
+    QCOMPARE(copy.codingHistory(), loaded.codingHistory());
+    QCOMPARE(copy.fps(), 24.0f);
+
+    DebugCapture capture;
+    EBUInfo().load(QDir::temp().filePath("no-such-folder/none"));
+    QCOMPARE(capture.text(), QStringList{"EBUInfo::load: file open error"});
+}
+
+void TestChunkRecords::bextSpeedLine_data()
+{
+    QTest::addColumn<float>("fps");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("unset uses the production rate") << -1.0f << "sSPEED=30.000-ND";
+    QTest::newRow("25") << 25.0f << "sSPEED=25.000-ND";
+    QTest::newRow("29.97") << 29.97f << "sSPEED=29.970-ND";
+    QTest::newRow("100 is cut") << 100.0f << "sSPEED=100.00-ND";
+}
+
+void TestChunkRecords::bextSpeedLine()
+{
+    QFETCH(float, fps);
+    QFETCH(QString, line);
+    EBUInfo info(1, 2, fps);
+    QVERIFY(info.description().startsWith("sSPEED=" + QString::number(double(fps), 'g', 6) + QChar(0)));
+    info.buildDescription("x.wav");
+    const QStringList lines = info.description().split("\r\n");
+    QCOMPARE(lines.value(1), line);
+}
+
+void TestChunkRecords::bextNewRecording_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("mono") << 1 << "mono";
+    QTest::newRow("stereo") << 2 << "stereo";
+    QTest::newRow("six") << 6 << "6CH";
+}
+
+void TestChunkRecords::bextNewRecording()
+{
+    QFETCH(int, channels);
+    QFETCH(QString, mode);
+    QCoreApplication::setApplicationName("Tempovisor");
+    QCoreApplication::setApplicationVersion("1.2");
+    ProductionParameters::instance()->setProjectName("Live at home");
+    EBUInfo info;
+    info.setNewRecordingDefaults("some folder/my take.wav", 44100, 16, channels);
+    QCOMPARE(info.originator(), QString("TOBRINE") + QString(25, QChar(0)));
+    QVERIFY(info.originatorReference().startsWith("Tempovisor:" + QString(QChar(0))));
+    QCOMPARE(info.version(), 1);
+    QCOMPARE(QDate::fromString(info.originationDate(), "yyyy-MM-dd"), QDate::currentDate());
+    QVERIFY(QTime::fromString(info.originationTime(), "hh:mm:ss").isValid());
+    QCOMPARE(info.codingHistory(), QString("A=PCM,F=44100,W=16,M=%1,T=\r\n").arg(mode));
+
+    const QStringList lines = info.description().remove(QChar(0)).split("\r\n");
+    QCOMPARE(lines.value(0), "sUBITS=$" + QDate::currentDate().toString("ddMMyyyy"));
+    QVERIFY(lines.value(2).startsWith("sSWVER=1.2."));
+    QCOMPARE(lines.value(3), QString("sFILENAME=my_take.wav"));
+    QCOMPARE(lines.value(4), QString("sPROJECTNAME=Live_at_home"));
+    QCOMPARE(lines.mid(5), (QStringList{"sTRK=", "sNOTE=", ""}));
+    ProductionParameters::instance()->setProjectName(QString());
+
+    const int before = info.size();
+    info.appendCodingHistory(48000, 24, 2);
+    QCOMPARE(info.size(), before + 32);
+}
+
+void TestChunkRecords::bextReadIsBoundedByChunkAndFile_data()
+{
+    QTest::addColumn<int>("chunkSize");
+    QTest::addColumn<int>("bodyBytes");
+    QTest::addColumn<QString>("originator");
+    QTest::addColumn<int>("history");
+    QTest::addColumn<qint64>("streamAt");
+    QTest::newRow("whole chunk") << 612 << 700 << "org" << 10 << qint64(612);
+    QTest::newRow("no history") << 602 << 700 << "org" << 0 << qint64(602);
+    QTest::newRow("chunk ends in the originator") << 270 << 700 << "" << 0 << qint64(270);
+    QTest::newRow("file ends in the history") << 1000000 << 640 << "org" << 38 << qint64(640);
+    QTest::newRow("file ends in the UMID") << 700 << 400 << "org" << 0 << qint64(400);
+    QTest::newRow("negative size") << -5 << 700 << "" << 0 << qint64(0);
+}
+
+void TestChunkRecords::bextReadIsBoundedByChunkAndFile()
+{
+    QFETCH(int, chunkSize);
+    QFETCH(int, bodyBytes);
+    QFETCH(QString, originator);
+    QFETCH(int, history);
+    QFETCH(qint64, streamAt);
+    QByteArray body(bodyBytes, 'h');
+    body.replace(256, 32, QByteArray("org").leftJustified(32, '\0'));
+    FILE* stream = std::tmpfile();
+    std::fwrite(body.constData(), 1, size_t(body.size()), stream);
+    std::rewind(stream);
+    EBUInfo info;
+    info.setChunkSize(chunkSize);
+    info.readFrom(stream);
+    QCOMPARE(info.originator().remove(QChar(0)), originator);
+    QCOMPARE(info.codingHistory().size(), history);
+    QCOMPARE(qint64(ftello(stream)), streamAt);
+    std::fclose(stream);
+}
+
+void TestChunkRecords::levlSizes_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("chunkSize");
+    QTest::addColumn<QByteArray>("data");
+    // Stereo, 3 frames; channel 1 is one pair short and gets (0, 0).
+    const QByteArray two = QByteArray::fromHex("ffffff7f" "ff7fff7f" "00000000" "00000000" "ffffffff" "00000000");
+    QTest::newRow("format 2") << 2 << 144 << two;
+    QTest::newRow("format 1") << 1 << 132 << QByteArray::fromHex("ff7f7f7f" "00000000" "ffff0000");
+}
+
+void TestChunkRecords::levlSizes()
+{
+    QFETCH(int, format);
+    QFETCH(int, chunkSize);
+    QFETCH(QByteArray, data);
+    PeakVector peaks;
+    peaks.setChannel(Pairs{{-1.0f, 0.5f}, {0.0f, 0.0f}, {-1.5f, 1.0f}}, 0);
+    peaks.setChannel(Pairs{{-0.5f, 0.5f}, {std::nanf(""), -0.0f}}, 1);
+    EBUEnvelope envelope;
+    envelope.setBlockSize(256);
+    envelope.setPosPeakOfPeaks(77);
+    const QByteArray bytes = written([&](FILE* stream) { envelope.writeTo(stream, peaks, format); });
+    QCOMPARE(bytes.size(), 8 + chunkSize);
+    QCOMPARE(le(bytes, 4, 4), quint32(chunkSize));
+    QCOMPARE(le(bytes, 12, 4), quint32(format));
+    QCOMPARE(le(bytes, 16, 4), 2u);
+    QCOMPARE(le(bytes, 20, 4), 256u);
+    QCOMPARE(le(bytes, 24, 4), 2u);
+    QCOMPARE(le(bytes, 28, 4), 3u);
+    QCOMPARE(le(bytes, 32, 4), 77u);
+    QCOMPARE(le(bytes, 36, 4), 128u);
+    QCOMPARE(bytes.mid(40, 23), MTools::currentTimeStamp().toLatin1().left(10) + bytes.mid(50, 13));
+    QCOMPARE(bytes.mid(63, 65), QByteArray(65, '\0'));
+    QCOMPARE(bytes.mid(128).toHex(), data.toHex());
+    QCOMPARE(peaks.channel(1).size(), 3);
+    QCOMPARE(envelope.chunkSize(), chunkSize);
+}
+
+void TestChunkRecords::levlBlocksAndRefusals()
+{
+    // 1025 stereo frames: 4100 values, written as two blocks and a rest.
+    PeakVector peaks(1025, 2);
+    peaks.peakAt(1024, 1) = PeakPair(-0.25f, 0.75f);
+    EBUEnvelope envelope;
+    QByteArray bytes = written([&](FILE* stream) { envelope.writeTo(stream, peaks, 2); });
+    QCOMPARE(bytes.size(), 128 + 8200);
+    QCOMPARE(le(bytes, bytes.size() - 4, 2), 16383u);
+    QCOMPARE(le(bytes, bytes.size() - 2, 2), 49151u);
+    QCOMPARE(bytes.mid(128, 8196), QByteArray(8196, '\0'));
+
+    bytes = written([&](FILE* stream) { envelope.writeTo(stream, peaks, 3); });
+    QCOMPARE(bytes.size(), 0);
+    PeakVector none;
+    bytes = written([&](FILE* stream) { envelope.writeTo(stream, none, 1); });
+    QCOMPARE(bytes.size(), 128);
+    QCOMPARE(le(bytes, 4, 4), 120u);
+}
+
+void TestChunkRecords::levlHeaderRoundTrip()
+{
+    EBUEnvelope envelope;
+    envelope.setTimeStamp(QString(40, 'x'));
+    QCOMPARE(envelope.timeStamp(), QString(28, 'x'));
+    envelope.setTimeStamp(QString());
+    QCOMPARE(envelope.timeStamp(), QString(28, ' '));
+
+    PeakVector peaks(4, 3);
+    envelope.setBlockSize(256);
+    envelope.setPosPeakOfPeaks(1000);
+    const QString path = QDir::temp().filePath("levl-round-trip.bef");
+    envelope.save(path, peaks, 2);
+    EBUEnvelope loaded;
+    loaded.load(path);
+    QCOMPARE(loaded.chunkSize(), 120 + 2 * 2 * 3 * 4);
+    QCOMPARE(loaded.format(), 2);
+    QCOMPARE(loaded.pointsPerValue(), 2);
+    QCOMPARE(loaded.blockSize(), 256);
+    QCOMPARE(loaded.peakChannels(), 3);
+    QCOMPARE(loaded.numPeakFrames(), 4);
+    QCOMPARE(loaded.posPeakOfPeaks(), 1000);
+    QCOMPARE(loaded.offsetToPeaks(), 128);
+    QCOMPARE(loaded.timeStamp().size(), 28);
+    QVERIFY(loaded.timeStamp().endsWith(QString(5, QChar(0))));
+    QCOMPARE(QDateTime::fromString(loaded.timeStamp().left(23), "yyyy-MM-dd_hh:mm:ss:zzz").date(),
+             QDate::currentDate());
+
+    // A header that ends early: what is missing reads as 0.
+    FILE* stream = std::tmpfile();
+    std::fwrite("\x05\0\0\0\x02\0", 1, 6, stream);
+    std::rewind(stream);
+    EBUEnvelope cut;
+    cut.setBlockSize(9);
+    cut.readFrom(stream);
+    std::fclose(stream);
+    QCOMPARE(cut.version(), 5);
+    QCOMPARE(cut.format(), 2);
+    QCOMPARE(cut.blockSize(), 0);
+    QCOMPARE(cut.timeStamp(), QString(28, ' '));
 }
 
 TV_TEST_MAIN_CORE(TestChunkRecords)
