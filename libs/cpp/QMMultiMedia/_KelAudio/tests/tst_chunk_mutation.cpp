@@ -1,6 +1,7 @@
 // Seeded mutation of bext chunks, levl chunks and envelope files: reading
 // them must stay inside the chunk, the file and every buffer (the sanitizer
 // build checks the memory side), and fields must keep their widths.
+#include "ChunkBytes.h"
 #include "QMMultiMedia/_KelAudio/Common/EBUEnvelope.h"
 #include "QMMultiMedia/_KelAudio/Common/EBUInfo.h"
 #include "TestSupport.h"
@@ -16,19 +17,6 @@ using namespace QMMultiMedia;
 namespace {
 
 const int Iterations = 10000;
-
-QByteArray chunkBytes(const std::function<void(FILE*)>& write)
-{
-    FILE* stream = std::tmpfile();
-    write(stream);
-    const long size = std::ftell(stream);
-    std::rewind(stream);
-    QByteArray bytes(int(size), '\0');
-    if (std::fread(bytes.data(), 1, size_t(size), stream) != size_t(size))
-        bytes.clear();
-    std::fclose(stream);
-    return bytes;
-}
 
 // Flips bits, cuts the end off, or writes a small or hostile value into
 // one of the 32-bit fields (sizes and counts) at the given offsets.
@@ -88,7 +76,7 @@ void TestChunkMutation::bextChunks()
     EBUInfo source;
     source.setNewRecordingDefaults("take.wav", 48000, 24, 6);
     source.setUmidByte(5, 0x55);
-    const QByteArray chunk = chunkBytes([&](FILE* stream) { source.writeTo(stream); });
+    const QByteArray chunk = ChunkBytes::written([&](FILE* stream) { source.writeTo(stream); });
     QRandomGenerator rng(0xB3A7);
     for (int i = 0; i < Iterations; ++i) {
         const QByteArray bytes = mutated(chunk, {4, 8 + 338, 8 + 342}, rng);
@@ -115,7 +103,7 @@ void TestChunkMutation::levlChunksAndEnvelopeFiles()
     }
     EBUEnvelope source;
     source.setBlockSize(256);
-    const QByteArray chunk = chunkBytes([&](FILE* stream) { source.writeTo(stream, peaks, 2); });
+    const QByteArray chunk = ChunkBytes::written([&](FILE* stream) { source.writeTo(stream, peaks, 2); });
     QTemporaryDir dir;
     const QString path = dir.filePath("mutated.bef");
     QRandomGenerator rng(0x1E71);

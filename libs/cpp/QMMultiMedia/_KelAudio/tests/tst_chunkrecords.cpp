@@ -1,5 +1,6 @@
 // File facts, peak vectors and cache, sample buffers, and the bext and levl
 // chunk records.
+#include "ChunkBytes.h"
 #include "DebugCapture.h"
 #include "MTools/TimeStamp.h"
 #include "QMMultiMedia/_KelAudio/Common/AudioBuffers.h"
@@ -39,30 +40,8 @@ MTools::SharedHandle<AudioFloatBuffer> bufferOf(const Floats& samples, int chann
     return buffer;
 }
 
-// The bytes a writer puts on a fresh stream.
-template <typename Write>
-QByteArray written(Write write)
-{
-    FILE* stream = std::tmpfile();
-    write(stream);
-    std::fflush(stream);
-    std::rewind(stream);
-    QByteArray bytes;
-    char block[4096];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, stream)) > 0)
-        bytes.append(block, int(got));
-    std::fclose(stream);
-    return bytes;
-}
-
-quint32 le(const QByteArray& bytes, int offset, int width)
-{
-    quint32 value = 0;
-    for (int b = 0; b < width; ++b)
-        value |= quint32(quint8(bytes.at(offset + b))) << (8 * b);
-    return value;
-}
+using ChunkBytes::le;
+using ChunkBytes::written;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The WAV writer: header layout, comment and bext chunks, padding, peaks,
 // the levl chunk, patched sizes and the settings it refuses.
+#include "ChunkBytes.h"
 #include "MTools/FrameCount.h"
 #include "QMMultiMedia/_KelAudio/Output/WaveOutput.h"
 #include "TestSupport.h"
@@ -13,13 +14,7 @@ using namespace QMMultiMedia;
 
 namespace {
 
-quint32 le(const QByteArray& bytes, int offset, int width)
-{
-    quint32 value = 0;
-    for (int b = 0; b < width; ++b)
-        value |= quint32(quint8(bytes.at(offset + b))) << (8 * b);
-    return value;
-}
+using ChunkBytes::le;
 
 QByteArray contents(const QString& path)
 {
