@@ -190,4 +190,14 @@ QTime usecsToTime(qint64 usecs)
     return durationToTime(usecs, 1000000);
 }
 
+QString buildDateStringFrom(const QString& compilerDate)
+{
+    QString text = compilerDate.simplified().replace(' ', '/');
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int i = 0; i < 12; ++i)
+        text.replace(QLatin1String(months[i]), QString::number(i + 1));
+    return text;
+}
+
 } // namespace MTools

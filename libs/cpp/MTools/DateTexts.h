@@ -28,6 +28,9 @@ int yearsSince(const QDate& date, const QDate& today);
 QString zodiacSign(const QDate& date);
 // The same, with the periods built in the year of the given day.
 QString zodiacSign(const QDate& date, const QDate& today);
+
+// A compiler date text ("Dec 13 2026", as __DATE__ gives it) as "12/13/2026".
+QString buildDateStringFrom(const QString& compilerDate);
 // The translated symbol of a sign as zodiacSign spells it ("The Ram" for
 // "Aries"); empty for any other text.
 QString zodiacSymbol(const QString& sign);

@@ -3,6 +3,7 @@
 #include "widgets/TranslationsManager.h"
 #include "webview/WebView.h"
 #include "config/ServiceConfig.h"
+#include "MTools/DateTexts.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -381,12 +382,7 @@ QString App::languagePathPrefix()
 
 QString App::buildDateStringFrom(const QString& compilerDate)
 {
-    QString text = compilerDate.simplified().replace(' ', '/');
-    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    for (int i = 0; i < 12; ++i)
-        text.replace(QLatin1String(months[i]), QString::number(i + 1));
-    return text;
+    return MTools::buildDateStringFrom(compilerDate);
 }
 
 QString App::buildDateString()

@@ -1,0 +1,133 @@
+// Seeded mutation of bext chunks, levl chunks and envelope files: reading
+// them must stay inside the chunk, the file and every buffer (the sanitizer
+// build checks the memory side), and fields must keep their widths.
+#include "ChunkBytes.h"
+#include "QMMultiMedia/_KelAudio/Common/EBUEnvelope.h"
+#include "QMMultiMedia/_KelAudio/Common/EBUInfo.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace QMMultiMedia;
+
+namespace {
+
+const int Iterations = 10000;
+
+// Flips bits, cuts the end off, or writes a small or hostile value into
+// one of the 32-bit fields (sizes and counts) at the given offsets.
+QByteArray mutated(QByteArray bytes, const QVector<int>& fields, QRandomGenerator& rng)
+{
+    const int edits = 1 + int(rng.bounded(3));
+    for (int e = 0; e < edits && !bytes.isEmpty(); ++e) {
+        switch (rng.bounded(3)) {
+        case 0: {
+            const int at = int(rng.bounded(bytes.size()));
+            bytes[at] = char(bytes.at(at) ^ (1 << rng.bounded(8)));
+            break;
+        }
+        case 1:
+            bytes.truncate(int(rng.bounded(bytes.size())));
+            break;
+        default: {
+            const int at = fields.at(int(rng.bounded(fields.size())));
+            const quint32 value = rng.bounded(2) ? quint32(bytes.size()) + rng.bounded(16u) - 8 : rng.generate();
+            for (int i = 0; i < 4 && at + i < bytes.size(); ++i)
+                bytes[at + i] = char(value >> (8 * i));
+            break;
+        }
+        }
+    }
+    return bytes;
+}
+
+FILE* streamOf(const QByteArray& bytes)
+{
+    FILE* stream = std::tmpfile();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::rewind(stream);
+    return stream;
+}
+
+quint32 sizeField(const QByteArray& bytes)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4 && 4 + i < bytes.size(); ++i)
+        value |= quint32(quint8(bytes.at(4 + i))) << (8 * i);
+    return value;
+}
+
+} // namespace
+
+class TestChunkMutation : public QObject
+{
+    Q_OBJECT
+private slots:
+    void bextChunks();
+    void levlChunksAndEnvelopeFiles();
+};
+
+void TestChunkMutation::bextChunks()
+{
+    EBUInfo source;
+    source.setNewRecordingDefaults("take.wav", 48000, 24, 6);
+    source.setUmidByte(5, 0x55);
+    const QByteArray chunk = ChunkBytes::written([&](FILE* stream) { source.writeTo(stream); });
+    QRandomGenerator rng(0xB3A7);
+    for (int i = 0; i < Iterations; ++i) {
+        const QByteArray bytes = mutated(chunk, {4, 8 + 338, 8 + 342}, rng);
+        FILE* stream = streamOf(bytes.mid(8));
+        EBUInfo info;
+        info.setChunkSize(int(sizeField(bytes)));
+        info.readFrom(stream);
+        const qint64 at = ftello(stream);
+        std::fclose(stream);
+        const int body = std::max(0, bytes.size() - 8);
+        QVERIFY2(at <= body, qPrintable(QString::number(i)));
+        QVERIFY(info.codingHistory().size() <= std::max(0, body - EBUInfo::FixedSize));
+        QCOMPARE(info.description().size(), 256);
+        QCOMPARE(info.originationTime().size(), 8);
+    }
+}
+
+void TestChunkMutation::levlChunksAndEnvelopeFiles()
+{
+    PeakVector peaks;
+    for (int i = 0; i < 40; ++i) {
+        peaks.append(-0.01f * i, 0.02f * i, 0);
+        peaks.append(-0.02f * i, 0.01f * i, 1);
+    }
+    EBUEnvelope source;
+    source.setBlockSize(256);
+    const QByteArray chunk = ChunkBytes::written([&](FILE* stream) { source.writeTo(stream, peaks, 2); });
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mutated.bef");
+    QRandomGenerator rng(0x1E71);
+    for (int i = 0; i < Iterations; ++i) {
+        const QByteArray bytes = mutated(chunk, {4, 8, 12, 16, 20, 24, 28, 32, 36}, rng);
+        EBUEnvelope header;
+        if (i % 10) {
+            FILE* stream = streamOf(bytes.mid(8));
+            header.readFrom(stream);
+            std::fclose(stream);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+            file.close();
+            header.load(path);
+        }
+        QCOMPARE(header.timeStamp().size(), 28);
+        // Nothing of the offset field is in the file: it reads as 0.
+        if (bytes.size() <= 8 + 28) {
+            QCOMPARE(header.offsetToPeaks(), 0);
+        }
+    }
+}
+
+TV_TEST_MAIN_CORE(TestChunkMutation)
+#include "tst_chunk_mutation.moc"
