@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
-#include <QFileDialog>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -78,18 +77,5 @@ private:
     QTimer timer_;
     QPointer<QWidget> last_;
 };
-
-// Picks a file in a running picker. The picker fills its fields from the
-// folder it reads in the background, which may overwrite a name chosen too
-// early, so the choice is repeated until the picker has closed.
-inline void acceptFile(QFileDialog* picker, const QString& path, int triesLeft = 100)
-{
-    if (!picker || !picker->isVisible() || triesLeft <= 0)
-        return;
-    picker->selectFile(path);
-    static_cast<QDialog*>(picker)->accept();
-    QPointer<QFileDialog> guard(picker);
-    QTimer::singleShot(30, [guard, path, triesLeft] { acceptFile(guard.data(), path, triesLeft - 1); });
-}
 
 } // namespace DialogTest

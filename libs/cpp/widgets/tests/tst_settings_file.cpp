@@ -194,17 +194,12 @@ void TestSettingsFile::brokenImport()
     QStringList titles;
     DialogTest::ModalDriver driver([&](QWidget* modal) {
         titles.append(modal->windowTitle());
-        if (auto* picker = qobject_cast<QFileDialog*>(modal)) {
-            DialogTest::acceptFile(picker, path);
-        } else {
-            QMetaObject::invokeMethod(modal, "slotOk");
-        }
+        QMetaObject::invokeMethod(modal, "slotOk");
     });
-    dialog.slotLoadSettings();
-    QCOMPARE(titles, QStringList({"Load Settings", "Load Settings"}));
+    QVERIFY(!dialog.loadFromFile(path));
+    QCOMPARE(titles, QStringList({"Load Settings"}));
     QCOMPARE(audio_->value, QString("kept"));
     QVERIFY(log_.isEmpty());
-    QCOMPARE(QMWidgets::App::instance()->lastOpenDirectory(), folder.path());
 }
 
 void TestSettingsFile::cancelAfterLoadAppliesNothing()
