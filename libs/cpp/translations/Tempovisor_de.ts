@@ -1166,4 +1166,137 @@
         <translation>&amp;Abbrechen</translation>
     </message>
 </context>
+<context>
+    <name>QMWidgets::SettingsDialog</name>
+    <message>
+        <source> Settings</source>
+        <translation> Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save the Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Load the Settings</source>
+        <translation>Einstellungen laden</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Load Settings</source>
+        <translation>Einstellungen laden</translation>
+    </message>
+    <message>
+        <source>%1 already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The settings could not be loaded from %1.</source>
+        <translation>Die Einstellungen konnten nicht aus %1 geladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::EmailEdit</name>
+    <message>
+        <source>Send an ecard</source>
+        <translation>Eine E-Card senden</translation>
+    </message>
+    <message>
+        <source>Send an email</source>
+        <translation>Eine E-Mail senden</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::SearchFilter</name>
+    <message>
+        <source>Search Filter</source>
+        <translation>Suchfilter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Suche:</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ResolutionSetupWidget</name>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::VirtualResolutionDialog</name>
+    <message>
+        <source>OpenGL Acceleration</source>
+        <translation>OpenGL-Beschleunigung</translation>
+    </message>
+    <message>
+        <source>Virtual Resolution Mode</source>
+        <translation>Modus virtuelle Auflösung</translation>
+    </message>
+    <message>
+        <source>Normal Model</source>
+        <translation>Normalmodus</translation>
+    </message>
+    <message>
+        <source>Virtual Resolution</source>
+        <translation>Virtuelle Auflösung</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>Fenstergröße</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::CommunityButton</name>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::MenuButton</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+</context>
 </TS>

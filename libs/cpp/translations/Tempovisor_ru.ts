@@ -1166,4 +1166,137 @@
         <translation>&amp;Отмена</translation>
     </message>
 </context>
+<context>
+    <name>QMWidgets::SettingsDialog</name>
+    <message>
+        <source> Settings</source>
+        <translation> Настройки</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Применить</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>Save the Settings</source>
+        <translation>Сохранить настройки</translation>
+    </message>
+    <message>
+        <source>Load the Settings</source>
+        <translation>Загрузить настройки</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Сохранение настроек</translation>
+    </message>
+    <message>
+        <source>Load Settings</source>
+        <translation>Загрузка настроек</translation>
+    </message>
+    <message>
+        <source>%1 already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>%1 уже существует.&lt;br&gt;Заменить его?</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.</source>
+        <translation>Не удалось сохранить настройки в %1.</translation>
+    </message>
+    <message>
+        <source>The settings could not be loaded from %1.</source>
+        <translation>Не удалось загрузить настройки из %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::EmailEdit</name>
+    <message>
+        <source>Send an ecard</source>
+        <translation>Отправить открытку</translation>
+    </message>
+    <message>
+        <source>Send an email</source>
+        <translation>Отправить письмо</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::SearchFilter</name>
+    <message>
+        <source>Search Filter</source>
+        <translation>Фильтр поиска</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Поиск:</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ResolutionSetupWidget</name>
+    <message>
+        <source>Low</source>
+        <translation>Низкое</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокое</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::VirtualResolutionDialog</name>
+    <message>
+        <source>OpenGL Acceleration</source>
+        <translation>Ускорение OpenGL</translation>
+    </message>
+    <message>
+        <source>Virtual Resolution Mode</source>
+        <translation>Режим виртуального разрешения</translation>
+    </message>
+    <message>
+        <source>Normal Model</source>
+        <translation>Обычный режим</translation>
+    </message>
+    <message>
+        <source>Virtual Resolution</source>
+        <translation>Виртуальное разрешение</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>Размер окна</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Применить</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::CommunityButton</name>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::MenuButton</name>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,57 @@
+// A settings file from outside must load into the pages without reading or
+// writing past any buffer, and only when it parses.
+#include "widgets/SettingsDialog.h"
+
+#include <QApplication>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+class AttributePage : public QMWidgets::SettingsWidget
+{
+public:
+    explicit AttributePage(const QString& tag)
+        : tag_(tag)
+    {
+    }
+    void loadSettings(const QDomNode& node) override
+    {
+        const QDomNamedNodeMap attributes = node.attributes();
+        for (int i = 0; i < attributes.count(); ++i)
+            values.append(attributes.item(i).toAttr().value());
+    }
+    QDomElement saveSettings(QDomDocument& document) override { return document.createElement(tag_); }
+    QString settingsTagName() override { return tag_; }
+    QStringList values;
+
+private:
+    QString tag_;
+};
+
+AttributePage* audio = nullptr;
+AttributePage* view = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(*argc, *argv);
+    audio = new AttributePage(QStringLiteral("Audio"));
+    view = new AttributePage(QStringLiteral("View"));
+    QMWidgets::SettingsDialog::registerPage(QStringLiteral("Audio"), audio);
+    QMWidgets::SettingsDialog::registerPage(QStringLiteral("View"), view);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    audio->values.clear();
+    view->values.clear();
+    const bool loaded = QMWidgets::SettingsDialog::loadDocument(bytes);
+    if (!loaded && (!audio->values.isEmpty() || !view->values.isEmpty()))
+        std::abort();
+    return 0;
+}

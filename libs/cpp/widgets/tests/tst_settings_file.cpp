@@ -1,0 +1,221 @@
+// The settings file: its exact text, the name it is written under, the
+// question before replacing a file the picker did not confirm, failures that
+// are shown instead of passing for success, and imports that change nothing
+// unless the whole file is sound.
+#include "AppTestMain.h"
+#include "DialogTestTools.h"
+#include "FakeSettingsPage.h"
+#include "widgets/MessageBox.h"
+#include "widgets/SettingsDialog.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+using QMWidgets::SettingsDialog;
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void exportedText();
+    void filePath_data();
+    void filePath();
+    void savesUnderAddedExtension();
+    void replaceAnsweredNo();
+    void unwritableFolderWarns();
+    void importMatchesTags();
+    void brokenImport_data();
+    void brokenImport();
+    void cancelAfterLoadAppliesNothing();
+
+private:
+    QString write(const QString& name, const QByteArray& bytes);
+    QStringList log_;
+    FakeSettingsPage* audio_ = nullptr;
+    FakeSettingsPage* view_ = nullptr;
+    QTemporaryDir dir_;
+};
+
+void TestSettingsFile::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    audio_ = new FakeSettingsPage("Audio", &log_);
+    view_ = new FakeSettingsPage("View", &log_);
+    SettingsDialog::registerPage("View", view_);
+    SettingsDialog::registerPage("Audio", audio_);
+}
+
+void TestSettingsFile::init()
+{
+    for (FakeSettingsPage* page : {audio_, view_}) {
+        page->value.clear();
+        page->applied.clear();
+        page->loads.clear();
+    }
+    log_.clear();
+}
+
+void TestSettingsFile::cleanupTestCase()
+{
+    delete audio_;
+    delete view_;
+}
+
+QString TestSettingsFile::write(const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir_.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+void TestSettingsFile::exportedText()
+{
+    QCOMPARE(SettingsDialog::exportDocument(), QByteArray("<Settings>\n <Audio/>\n <View/>\n</Settings>\n"));
+}
+
+void TestSettingsFile::filePath_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "backup" << "backup.qxsettings";
+    QTest::newRow("extension") << "backup.qxsettings" << "backup.qxsettings";
+    QTest::newRow("other case") << "backup.QXSETTINGS" << "backup.QXSETTINGS.qxsettings";
+}
+
+void TestSettingsFile::filePath()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QCOMPARE(SettingsDialog::settingsFilePath(chosen), written);
+}
+
+void TestSettingsFile::savesUnderAddedExtension()
+{
+    SettingsDialog dialog;
+    audio_->value = "loud";
+    const QString chosen = dir_.filePath("fresh");
+    QVERIFY(dialog.saveToFile(chosen));
+    QFile file(chosen + ".qxsettings");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("<Settings>\n <Audio value=\"loud\"/>\n <View/>\n</Settings>\n"));
+    QVERIFY(!QFile::exists(chosen));
+}
+
+void TestSettingsFile::replaceAnsweredNo()
+{
+    const QByteArray old("<Settings><Audio value=\"old\"/></Settings>");
+    const QString existing = write("backup.qxsettings", old);
+    QVERIFY(!existing.isEmpty());
+    SettingsDialog dialog;
+    audio_->value = "new";
+    {
+        QString title;
+        DialogTest::ModalDriver driver([&](QWidget* modal) {
+            title = modal->windowTitle();
+            QVERIFY(QMetaObject::invokeMethod(modal, "slotNo"));
+        });
+        QVERIFY(!dialog.saveToFile(dir_.filePath("backup")));
+        QCOMPARE(driver.count, 1);
+        QCOMPARE(title, QString("Save Settings"));
+    }
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+
+    // Yes replaces it.
+    DialogTest::ModalDriver yes([](QWidget* modal) { QMetaObject::invokeMethod(modal, "slotYes"); });
+    QVERIFY(dialog.saveToFile(dir_.filePath("backup")));
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("value=\"new\""));
+}
+
+void TestSettingsFile::unwritableFolderWarns()
+{
+    SettingsDialog dialog;
+    QString title;
+    DialogTest::ModalDriver driver([&](QWidget* modal) {
+        title = modal->windowTitle();
+        QMetaObject::invokeMethod(modal, "slotOk");
+    });
+    // A folder below a plain file can never be written, whoever runs this.
+    const QString blocker = write("blocker", "x");
+    const QString chosen = blocker + "/sub/out";
+    QVERIFY(!dialog.saveToFile(chosen));
+    QCOMPARE(driver.count, 1);
+    QCOMPARE(title, QString("Save Settings"));
+    QVERIFY(!QFile::exists(chosen + ".qxsettings"));
+}
+
+void TestSettingsFile::importMatchesTags()
+{
+    SettingsDialog dialog;
+    const QString path = write("tags.qxsettings",
+                               "<Other><Audio value=\"1\"/><Unclaimed value=\"x\"/><View value=\"v\"/>"
+                               "<Audio value=\"2\"/>text<!-- c --></Other>");
+    QVERIFY(dialog.loadFromFile(path));
+    QCOMPARE(audio_->loads, QStringList({"1", "2"}));
+    QCOMPARE(view_->loads, QStringList({"v"}));
+    QCOMPARE(log_, QStringList({"load Audio", "load View", "load Audio"}));
+}
+
+void TestSettingsFile::brokenImport_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not XML") << QByteArray("Audio=1\n");
+    QTest::newRow("unclosed") << QByteArray("<Settings><Audio value=\"1\"/>");
+    QTest::newRow("empty") << QByteArray();
+    QByteArray big("<Settings><Audio value=\"1\"/>");
+    big.append(QByteArray(int(SettingsDialog::maxImportSize), ' '));
+    big.append("</Settings>");
+    QTest::newRow("oversized") << big;
+}
+
+void TestSettingsFile::brokenImport()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("broken.qxsettings");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    audio_->value = "kept";
+    SettingsDialog dialog;
+    QStringList titles;
+    DialogTest::ModalDriver driver([&](QWidget* modal) {
+        titles.append(modal->windowTitle());
+        QMetaObject::invokeMethod(modal, "slotOk");
+    });
+    QVERIFY(!dialog.loadFromFile(path));
+    QCOMPARE(titles, QStringList({"Load Settings"}));
+    QCOMPARE(audio_->value, QString("kept"));
+    QVERIFY(log_.isEmpty());
+}
+
+void TestSettingsFile::cancelAfterLoadAppliesNothing()
+{
+    SettingsDialog dialog;
+    dialog.show();
+    QVERIFY(SettingsDialog::loadDocument(QByteArray("<Settings><Audio value=\"loaded\"/></Settings>")));
+    DialogTest::click(&dialog, "&Cancel");
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(audio_->value, QString("loaded"));
+    QVERIFY(audio_->applied.isEmpty());
+    QVERIFY(view_->applied.isEmpty());
+    // The shown dialog owns its pages; take them back before it goes.
+    audio_->setParent(nullptr);
+    view_->setParent(nullptr);
+}
+
+TV_TEST_MAIN_APP(TestSettingsFile)
+#include "tst_settings_file.moc"
