@@ -7,6 +7,7 @@
 // the Resources/ folder beside the executable).
 
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -36,6 +37,8 @@ struct Registrar
 QByteArray png(const QImage& image);
 // Encodes a picture (without alpha) as JPEG of the given quality.
 QByteArray jpeg(const QImage& image, int quality = 88);
+// The font every drawn caption uses, at a pixel size.
+QFont font(qreal pixelSize, bool bold = true);
 // A transparent ARGB canvas of the given size.
 QImage canvas(int width, int height);
 

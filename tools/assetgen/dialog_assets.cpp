@@ -13,14 +13,6 @@ namespace {
 
 using namespace AssetGen;
 
-QFont font(qreal pixelSize, bool bold = true)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(qRound(pixelSize));
-    f.setBold(bold);
-    return f;
-}
-
 // "Tobrine" in the about panel's blue on black, with a small beat mark.
 void makerLogo(QImage& image, qreal scale)
 {

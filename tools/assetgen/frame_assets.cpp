@@ -36,14 +36,6 @@ struct Canvas
     }
 };
 
-QFont font(qreal pixelSize, bool bold = true)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(qMax(1, qRound(pixelSize)));
-    f.setBold(bold);
-    return f;
-}
-
 void star(QPainter& p, QPointF centre, qreal outer, qreal inner)
 {
     QPolygonF poly;

@@ -11,14 +11,6 @@ namespace {
 
 using namespace AssetGen;
 
-QFont font(qreal pixelSize)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(qRound(pixelSize));
-    f.setBold(true);
-    return f;
-}
-
 // "VR" beside a small screen outline, on a dark rounded band.
 void vrLogo(QImage& image, qreal scale)
 {
