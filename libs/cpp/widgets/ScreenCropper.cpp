@@ -271,11 +271,6 @@ void ScreenCropper::closeEvent(QCloseEvent* event)
     hide();
 }
 
-void ScreenCropper::showEvent(QShowEvent* event)
-{
-    QFrame::showEvent(event);
-}
-
 void ScreenCropper::hideEvent(QHideEvent* event)
 {
     restoreCursor();

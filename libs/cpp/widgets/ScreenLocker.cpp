@@ -40,11 +40,6 @@ void NoScreenShotWidget::slotFocusChanged(QWidget*, QWidget*)
     setChildWidgetsVisible(this, QApplication::activeWindow() != nullptr);
 }
 
-bool NoScreenShotWidget::event(QEvent* e)
-{
-    return QLabel::event(e);
-}
-
 // ---- NoScreeShotFilter ------------------------------------------------------
 
 NoScreeShotFilter::NoScreeShotFilter(QObject* parent)
@@ -134,11 +129,6 @@ void ScreenLocker::slotReleaseInputDevices()
     unlockButton_->releaseMouse();
     hide();
     emit unlocked();
-}
-
-bool ScreenLocker::event(QEvent* e)
-{
-    return QLabel::event(e);
 }
 
 } // namespace QMWidgets

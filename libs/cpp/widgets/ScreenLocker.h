@@ -25,9 +25,6 @@ public:
 
 public slots:
     void slotFocusChanged(QWidget* old, QWidget* now);
-
-protected:
-    bool event(QEvent* e) override;
 };
 
 // Hides every widget of its parent as soon as a key is pressed in any
@@ -68,9 +65,6 @@ public slots:
     // Stops the re-assertion, lets go of keyboard and mouse, hides the
     // locker and reports the unlock.
     void slotReleaseInputDevices();
-
-protected:
-    bool event(QEvent* e) override;
 
 private:
     QPushButton* unlockButton_;

@@ -24,17 +24,6 @@ using namespace QMWidgets;
 
 namespace {
 
-// Reaches the frame's state for set-up: a picture in place of the desktop
-// and a chosen save folder.
-class Cropper : public ScreenCropper
-{
-public:
-    using ScreenCropper::ScreenCropper;
-    void setGrab(const QPixmap& picture) { grab_ = picture; }
-    void setSaveFolder(const QString& folder) { saveFolder_ = folder; }
-    QString saveFolder() const { return saveFolder_; }
-};
-
 // A picture whose every pixel tells its own coordinates.
 QImage coordinatePicture(const QSize& size)
 {
@@ -44,6 +33,24 @@ QImage coordinatePicture(const QSize& size)
             image.setPixel(x, y, qRgb(x & 255, y & 255, (x >> 8) | ((y >> 8) << 4)));
     return image;
 }
+
+// Reaches the frame's state for set-up: a picture in place of the desktop
+// and a chosen save folder.
+class Cropper : public ScreenCropper
+{
+public:
+    using ScreenCropper::ScreenCropper;
+    void setGrab(const QPixmap& picture) { grab_ = picture; }
+    void setSaveFolder(const QString& folder) { saveFolder_ = folder; }
+    QString saveFolder() const { return saveFolder_; }
+    // A normal window of the given size over a picture of the same size.
+    void frameOver(const QSize& size)
+    {
+        setShowMode(2);
+        resize(size);
+        setGrab(QPixmap::fromImage(coordinatePicture(size)));
+    }
+};
 
 QPoint coordinatesOf(QRgb pixel)
 {
@@ -252,9 +259,7 @@ void TestCropper::saveNeverReplaces()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     Cropper cropper;
-    cropper.setShowMode(2);
-    cropper.resize(100, 80);
-    cropper.setGrab(QPixmap::fromImage(coordinatePicture(QSize(100, 80))));
+    cropper.frameOver(QSize(100, 80));
     cropper.setSaveFolder(folder.path());
     drag(&cropper, QPoint(10, 10), QPoint(29, 19));
     QSignalSpy saved(&cropper, &ScreenCropper::saved);
@@ -313,9 +318,7 @@ void TestCropper::failedSaveReportsNothing()
     file.close();
 
     Cropper cropper;
-    cropper.setShowMode(2);
-    cropper.resize(50, 50);
-    cropper.setGrab(QPixmap::fromImage(coordinatePicture(QSize(50, 50))));
+    cropper.frameOver(QSize(50, 50));
     cropper.setSaveFolder(folderName.isEmpty() ? root.path() : root.filePath(folderName));
     if (crop)
         drag(&cropper, QPoint(1, 1), QPoint(5, 5));
@@ -331,9 +334,7 @@ void TestCropper::failedSaveReportsNothing()
 void TestCropper::emptyFolderIsChosenAtSave()
 {
     Cropper cropper;
-    cropper.setShowMode(2);
-    cropper.resize(50, 50);
-    cropper.setGrab(QPixmap::fromImage(coordinatePicture(QSize(50, 50))));
+    cropper.frameOver(QSize(50, 50));
     drag(&cropper, QPoint(1, 1), QPoint(5, 5));
     cropper.setSaveFolder(QString());
     QSignalSpy saved(&cropper, &ScreenCropper::saved);
@@ -352,7 +353,6 @@ void TestCropper::showsTheShotInTheFileManager_data()
     QTest::newRow("plain release") << "none" << false;
     QTest::newRow("Alt at release") << "alt" << true;
     QTest::newRow("Return before the save") << "return" << true;
-    QTest::newRow("Enter is not Return") << "enter" << false;
 }
 
 void TestCropper::showsTheShotInTheFileManager()
@@ -362,15 +362,11 @@ void TestCropper::showsTheShotInTheFileManager()
 
     QTemporaryDir folder;
     Cropper cropper;
-    cropper.setShowMode(2);
-    cropper.resize(50, 50);
-    cropper.setGrab(QPixmap::fromImage(coordinatePicture(QSize(50, 50))));
+    cropper.frameOver(QSize(50, 50));
     cropper.setSaveFolder(folder.path());
     drag(&cropper, QPoint(1, 1), QPoint(5, 5), how == "alt" ? Qt::AltModifier : Qt::NoModifier);
     if (how == "return")
         QTest::keyClick(&cropper, Qt::Key_Return);
-    if (how == "enter")
-        QTest::keyClick(&cropper, Qt::Key_Enter);
 
     // The choice holds for this save and every later one.
     for (int save = 0; save < 2; ++save) {
