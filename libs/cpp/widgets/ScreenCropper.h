@@ -2,8 +2,9 @@
 
 #include <QFrame>
 #include <QPixmap>
-#include <QRect>
 #include <QString>
+
+class QPainter;
 
 namespace QMWidgets {
 
@@ -96,7 +97,9 @@ public:
     void chooseSaveLocation() override;
 
 signals:
+    // A fresh grab is ready; a ruler never sends the cropper's done signals.
     void done();
+    // The ruler was closed (Escape).
     void doQuit();
 
 public slots:

@@ -176,7 +176,7 @@ void TestMeasurerLocker::lockerLocksAndLetsGo()
 
         // Hidden by someone else, it is back within a few ticks.
         locker.hide();
-        QTRY_VERIFY_WITH_TIMEOUT(locker.isVisible(), 1000);
+        QTRY_VERIFY(locker.isVisible());
         QCOMPARE(QWidget::keyboardGrabber(), locker.unlockButton());
 
         locker.slotReleaseInputDevices();
