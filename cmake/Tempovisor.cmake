@@ -41,14 +41,16 @@ function(tv_add_assets target)
 endfunction()
 
 # tv_add_qtest(name SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [SANITIZE]
-#              [SMALL_SCREEN])
+#              [SMALL_SCREEN] [XVFB])
 # A Qt Test executable run headless by CTest. Tests marked SANITIZE are the
 # ones the sanitizer build compiles and runs (parsers and non-GUI code).
 # SMALL_SCREEN runs the same executable a second time as "<name>_small" on
 # a virtual X screen of 800 x 479 pixels, where the small-screen layouts
-# apply.
+# apply. XVFB runs the test itself on a virtual X screen of 1280 x 1024
+# pixels instead of the offscreen platform, for tests that need a real
+# window system (keyboard and mouse grabs, window activation).
 function(tv_add_qtest name)
-  cmake_parse_arguments(A "SANITIZE;SMALL_SCREEN" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "SANITIZE;SMALL_SCREEN;XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT TV_BUILD_TESTS)
     return()
   endif()
@@ -60,10 +62,17 @@ function(tv_add_qtest name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE tvtestsupport Qt5::Test ${A_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
+  if(A_XVFB)
+    add_test(NAME ${name}
+      COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    set(platform xcb)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(platform offscreen)
+  endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TV_SOURCE_DIR=${CMAKE_SOURCE_DIR};TEMPOVISOR_SERVICE_BASE=http://127.0.0.1:1"
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};TV_SOURCE_DIR=${CMAKE_SOURCE_DIR};TEMPOVISOR_SERVICE_BASE=http://127.0.0.1:1"
     LABELS "${A_LABELS}")
   if(A_SMALL_SCREEN)
     add_test(NAME ${name}_small

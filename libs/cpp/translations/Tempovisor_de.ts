@@ -1299,4 +1299,58 @@
         <translation>Menü</translation>
     </message>
 </context>
+<context>
+    <name>QMWidgets::ScreenCropper</name>
+    <message>
+        <source>Select the area you want to crop.
+</source>
+        <translation>Wählen Sie den Bereich aus, den Sie ausschneiden möchten.
+</translation>
+    </message>
+    <message>
+        <source>The image file will be saved </source>
+        <translation>Die Bilddatei wird gespeichert </translation>
+    </message>
+    <message>
+        <source>Hold [ALT] to go, after screenshot is done, to its location
+</source>
+        <translation>Halten Sie [ALT] gedrückt, um nach der Aufnahme zum Speicherort zu wechseln
+</translation>
+    </message>
+    <message>
+        <source>Press [A] to see about dialog
+</source>
+        <translation>Drücken Sie [A] für den Info-Dialog
+</translation>
+    </message>
+    <message>
+        <source>Press [ESC] to cancel this operation</source>
+        <translation>Drücken Sie [ESC], um den Vorgang abzubrechen</translation>
+    </message>
+    <message>
+        <source>Select the area you want to crop. 
+</source>
+        <translation>Wählen Sie den Bereich aus, den Sie ausschneiden möchten. 
+</translation>
+    </message>
+    <message>
+        <source>(to cancel this operation press ESC button)</source>
+        <translation>(zum Abbrechen drücken Sie die ESC-Taste)</translation>
+    </message>
+    <message>
+        <source>on Desktop</source>
+        <translation>auf dem Schreibtisch</translation>
+    </message>
+    <message>
+        <source>in Home Location</source>
+        <translation>im persönlichen Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::NoScreenShotWidget</name>
+    <message>
+        <source>No!</source>
+        <translation>Nein!</translation>
+    </message>
+</context>
 </TS>

@@ -1299,4 +1299,58 @@
         <translation>Меню</translation>
     </message>
 </context>
+<context>
+    <name>QMWidgets::ScreenCropper</name>
+    <message>
+        <source>Select the area you want to crop.
+</source>
+        <translation>Выделите область, которую хотите вырезать.
+</translation>
+    </message>
+    <message>
+        <source>The image file will be saved </source>
+        <translation>Файл изображения будет сохранён </translation>
+    </message>
+    <message>
+        <source>Hold [ALT] to go, after screenshot is done, to its location
+</source>
+        <translation>Удерживайте [ALT], чтобы после снимка перейти к месту его сохранения
+</translation>
+    </message>
+    <message>
+        <source>Press [A] to see about dialog
+</source>
+        <translation>Нажмите [A], чтобы открыть окно «О программе»
+</translation>
+    </message>
+    <message>
+        <source>Press [ESC] to cancel this operation</source>
+        <translation>Нажмите [ESC], чтобы отменить операцию</translation>
+    </message>
+    <message>
+        <source>Select the area you want to crop. 
+</source>
+        <translation>Выделите область, которую хотите вырезать. 
+</translation>
+    </message>
+    <message>
+        <source>(to cancel this operation press ESC button)</source>
+        <translation>(для отмены нажмите клавишу ESC)</translation>
+    </message>
+    <message>
+        <source>on Desktop</source>
+        <translation>на рабочем столе</translation>
+    </message>
+    <message>
+        <source>in Home Location</source>
+        <translation>в домашней папке</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::NoScreenShotWidget</name>
+    <message>
+        <source>No!</source>
+        <translation>Нет!</translation>
+    </message>
+</context>
 </TS>
