@@ -3,6 +3,9 @@
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
+#include <pthread.h>
+#include <sched.h>
+
 namespace QMMultiMedia {
 
 namespace {
@@ -64,6 +67,13 @@ SoundServerStream::~SoundServerStream()
 
 void SoundServerStream::run()
 {
+    // A sound thread that waits behind busy ones lets the server run dry,
+    // and every sound after that plays late. Real-time scheduling, where the
+    // system grants it, keeps it ahead; the thread spends its time waiting.
+    sched_param priority{};
+    priority.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
+
     const int frames = m_core->sampleRate() * kBlockMs / 1000;
     std::vector<qint16> block(size_t(frames) * size_t(m_core->channels()));
     std::vector<ClipMixerCore::Event> events;
