@@ -1,4 +1,5 @@
 #include "QMMultiMedia/ClipMixer_p.h"
+#include "QMMultiMedia/NativeAudioPlayer.h"
 #include "QMMultiMedia/NativeAudioPlayer_p.h"
 
 #include <QMediaContent>
@@ -276,7 +277,7 @@ QSet<QString>& FakeAudioBackend::failingPaths()
 
 void FakeAudioBackend::record(const QString& operation)
 {
-    fakeScript().calls.append({operation, m_path, m_volume});
+    fakeScript().calls.append({operation, m_path, m_volume, SoundRequestTime::current()});
 }
 
 void FakeAudioBackend::load(const QString& path)

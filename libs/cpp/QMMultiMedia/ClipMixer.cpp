@@ -1,6 +1,8 @@
 #include "QMMultiMedia/ClipMixer_p.h"
 #include "QMMultiMedia/ClipWav.h"
+#include "QMMultiMedia/NativeAudioPlayer.h"
 #include "QMMultiMedia/NativeAudioPlayer_p.h"
+#include "QMMultiMedia/SoundServerStream_p.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>
@@ -20,6 +22,7 @@ constexpr int kStreamRate = 44100;
 constexpr int kStreamChannels = 2;
 constexpr int kMinLatencyMs = 30;
 constexpr int kBufferMs = 30;
+constexpr int kFeedMs = 3;
 
 // The stream pulls its samples from here, on the mixer's thread.
 class RenderDevice : public QIODevice
@@ -31,11 +34,15 @@ public:
     {
     }
 
-    // Renders frames, for the stream or, without a device, for nobody.
-    qint64 renderFrames(qint16* out, int frames)
+    // Renders frames, for the stream or, without a device, for nobody. A
+    // stream that gives its own clock points passes timed = false.
+    qint64 renderFrames(qint16* out, int frames, bool timed = true)
     {
         m_events.clear();
-        m_core->render(out, frames, monotonicNs(), &m_events);
+        if (timed)
+            m_core->render(out, frames, monotonicNs(), &m_events);
+        else
+            m_core->render(out, frames, &m_events);
         if (!m_events.empty()) {
             ClipMixer* mixer = m_mixer;
             std::vector<ClipMixerCore::Event> events = m_events;
@@ -84,39 +91,55 @@ public:
 public slots:
     void open()
     {
-        // Unbuffered: a buffered device would render far ahead in big chunks.
+        // Unbuffered: the silent clock renders in exact amounts.
         m_device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         const int bytesPerFrame = m_format.channelCount() * 2;
         if (!m_deviceInfo.isNull()) {
             m_output = new QAudioOutput(m_deviceInfo, m_format, this);
             m_output->setCategory(QStringLiteral("game"));
             m_output->setBufferSize(m_format.sampleRate() * kBufferMs / 1000 * bytesPerFrame);
-            m_output->start(&m_device);
+            // Pushed, not pulled: the output's own pull takes one period per
+            // wake-up, so a late wake-up (a busy machine) leaves the buffer
+            // short for good and every later sound plays that much late.
+            // Filling whatever is free on each of our wake-ups recovers at
+            // once, and keeps the buffer's fill steady for the clock.
+            m_sink = m_output->start();
         }
-        if (!m_output || m_output->error() != QAudio::NoError || m_output->state() == QAudio::StoppedState) {
+        if (!m_output || !m_sink || m_output->error() != QAudio::NoError
+            || m_output->state() == QAudio::StoppedState) {
             // No device to play on: keep time anyway, so that clips still
             // end when they would have.
             delete m_output;
             m_output = nullptr;
+            m_sink = nullptr;
             m_silentClock.start();
             m_silentTimer = new QTimer(this);
             connect(m_silentTimer, &QTimer::timeout, this, [this] { renderSilently(); });
             m_silentTimer->start(10);
+            m_core->setLatencyFrames(qMax<qint64>(m_format.sampleRate() / 50,
+                                                  m_format.sampleRate() * kMinLatencyMs / 1000));
+            return;
         }
-        qint64 aheadFrames = 0;
-        if (m_output)
-            aheadFrames = (m_output->bufferSize() + m_output->periodSize()) / bytesPerFrame;
-        else
-            aheadFrames = m_format.sampleRate() / 50;
+        // A full buffer plays out in bufferSize; one more period covers the
+        // device's granularity.
+        const qint64 aheadFrames = (m_output->bufferSize() + m_output->periodSize()) / bytesPerFrame;
         m_core->setLatencyFrames(qMax<qint64>(aheadFrames, m_format.sampleRate() * kMinLatencyMs / 1000));
+        m_feedTimer = new QTimer(this);
+        m_feedTimer->setTimerType(Qt::PreciseTimer);
+        connect(m_feedTimer, &QTimer::timeout, this, [this] { feed(); });
+        m_feedTimer->start(kFeedMs);
+        feed();
     }
 
     void close()
     {
+        delete m_feedTimer;
+        m_feedTimer = nullptr;
         if (m_output) {
             m_output->stop();
             delete m_output;
             m_output = nullptr;
+            m_sink = nullptr;
         }
         delete m_silentTimer;
         m_silentTimer = nullptr;
@@ -124,6 +147,32 @@ public slots:
     }
 
 private:
+    // Fills the device's free space: first what it did not take last time,
+    // then new frames.
+    void feed()
+    {
+        if (!m_output || !m_sink)
+            return;
+        const int bytesPerFrame = m_format.channelCount() * 2;
+        qint64 free = m_output->bytesFree();
+        if (!m_unwritten.isEmpty()) {
+            const qint64 written = m_sink->write(m_unwritten.constData(), qMin<qint64>(free, m_unwritten.size()));
+            if (written > 0) {
+                m_unwritten.remove(0, int(written));
+                free -= written;
+            }
+        }
+        if (m_unwritten.isEmpty() && free >= bytesPerFrame) {
+            const int frames = int(qMin<qint64>(free / bytesPerFrame, 1 << 16));
+            m_block.resize(frames * bytesPerFrame);
+            m_device.renderFrames(reinterpret_cast<qint16*>(m_block.data()), frames, false);
+            const qint64 written = qMax<qint64>(0, m_sink->write(m_block.constData(), m_block.size()));
+            if (written < m_block.size())
+                m_unwritten = m_block.mid(int(written));
+        }
+        m_core->clockPoint(monotonicNs(), m_core->framesRendered() - m_unwritten.size() / bytesPerFrame);
+    }
+
     void renderSilently()
     {
         const qint64 due = m_silentClock.nsecsElapsed() * m_format.sampleRate() / 1000000000LL;
@@ -141,6 +190,10 @@ private:
     ClipMixerCore* m_core;
     RenderDevice m_device;
     QAudioOutput* m_output = nullptr;
+    QIODevice* m_sink = nullptr;
+    QTimer* m_feedTimer = nullptr;
+    QByteArray m_block;
+    QByteArray m_unwritten;
     QTimer* m_silentTimer = nullptr;
     QElapsedTimer m_silentClock;
     std::vector<qint16> m_scratch;
@@ -203,6 +256,19 @@ ClipMixer::ClipMixer()
     }
     m_core.reset(new ClipMixerCore(format.sampleRate(), format.channelCount(),
                                    format.sampleRate() * kMinLatencyMs / 1000));
+    // The sound server first: it says when a frame is heard. The toolkit's
+    // output serves where there is none.
+    if (qEnvironmentVariableIsEmpty("TEMPOVISOR_CLIP_OUTPUT")) {
+        ClipMixer* mixer = this;
+        m_server = SoundServerStream::open(
+            m_core.get(), qPrintable(QCoreApplication::applicationName()),
+            [mixer](const std::vector<ClipMixerCore::Event>& events) {
+                QMetaObject::invokeMethod(
+                    mixer, [mixer, events] { mixer->deliver(events); }, Qt::QueuedConnection);
+            });
+        if (m_server)
+            return;
+    }
     m_stream = new MixerStream(device, format, m_core.get(), this);
     m_stream->moveToThread(&m_thread);
     m_thread.setObjectName(QStringLiteral("ClipMixer"));
@@ -218,6 +284,7 @@ void ClipMixer::shutdown()
     if (!mixer)
         return;
     g_mixer = nullptr;
+    mixer->m_server.reset();
     if (mixer->m_thread.isRunning()) {
         QMetaObject::invokeMethod(mixer->m_stream, "close", Qt::BlockingQueuedConnection);
         mixer->m_thread.quit();
@@ -230,7 +297,8 @@ void ClipMixer::shutdown()
 
 quint64 ClipMixer::start(ClipPtr clip, qint64 offsetFrames, float gain, ClipBackend* owner)
 {
-    const qint64 stamp = monotonicNs();
+    const qint64 due = SoundRequestTime::current();
+    const qint64 stamp = due > 0 ? due : monotonicNs();
     const quint64 voice = m_nextVoice++;
     m_owners.insert(voice, owner);
     m_core->start(voice, std::move(clip), stamp, offsetFrames, gain);

@@ -6,13 +6,17 @@
 namespace QMMultiMedia {
 
 namespace {
-constexpr qint64 kFitWindowNs = 1000000000LL;
+// Long enough to hold several fresh device reports, short enough to follow
+// a device clock that runs a little fast or slow.
+constexpr qint64 kFitWindowNs = 250000000LL;
 }
 
 ClipMixerCore::ClipMixerCore(int sampleRate, int channels, qint64 latencyFrames)
     : m_rate(sampleRate)
     , m_channels(channels)
     , m_latency(latencyFrames)
+    , m_latencyFrames(latencyFrames)
+    , m_windowNs(kFitWindowNs)
 {
 }
 
@@ -46,29 +50,40 @@ qint64 ClipMixerCore::latencyFrames() const
     return m_latency;
 }
 
-void ClipMixerCore::addClockPoint(qint64 nowNs)
+void ClipMixerCore::addClockPoint(qint64 nowNs, qint64 frames)
 {
     if (!m_hasOrigin) {
         m_originNs = nowNs;
         m_hasOrigin = true;
     }
     const double seconds = double(nowNs - m_originNs) / 1e9;
-    const double offset = double(m_rendered) - m_rate * seconds;
+    const double offset = double(frames) - m_rate * seconds;
+    if (!m_points.empty() && offset < fittedOffset() - double(m_latencyFrames))
+        m_points.clear();
     m_points.emplace_back(nowNs, offset);
-    m_offsetSum += offset;
-    while (m_points.size() > 1 && nowNs - m_points.front().first > kFitWindowNs) {
-        m_offsetSum -= m_points.front().second;
+    while (m_points.size() > 1 && nowNs - m_points.front().first > m_windowNs)
         m_points.pop_front();
-    }
+}
+
+double ClipMixerCore::fittedOffset() const
+{
+    double best = m_points.front().second;
+    for (const auto& point : m_points)
+        best = std::max(best, point.second);
+    return best;
+}
+
+void ClipMixerCore::clockPoint(qint64 atNs, qint64 frame)
+{
+    addClockPoint(atNs, frame);
 }
 
 qint64 ClipMixerCore::fittedFrame(qint64 stampNs) const
 {
     if (m_points.empty())
         return m_rendered;
-    const double offset = m_offsetSum / double(m_points.size());
     const double seconds = double(stampNs - m_originNs) / 1e9;
-    return qint64(std::llround(offset + m_rate * seconds));
+    return qint64(std::llround(fittedOffset() + m_rate * seconds));
 }
 
 void ClipMixerCore::applyCommands(std::vector<Event>* events)
@@ -79,6 +94,7 @@ void ClipMixerCore::applyCommands(std::vector<Event>* events)
         m_pending.swap(m_queue);
         latency = m_latency;
     }
+    m_latencyFrames = latency;
     for (Command& c : m_pending) {
         auto it = std::find_if(m_voices.begin(), m_voices.end(),
                                [&](const Voice& v) { return v.id == c.voice; });
@@ -118,7 +134,14 @@ void ClipMixerCore::render(qint16* out, int frames, qint64 nowNs, std::vector<Ev
 {
     if (frames <= 0)
         return;
-    addClockPoint(nowNs);
+    addClockPoint(nowNs, m_rendered);
+    render(out, frames, events);
+}
+
+void ClipMixerCore::render(qint16* out, int frames, std::vector<Event>* events)
+{
+    if (frames <= 0)
+        return;
     applyCommands(events);
 
     const size_t count = size_t(frames) * size_t(m_channels);

@@ -62,7 +62,21 @@ public:
 
     // Renders the next frames (interleaved, channels() per frame) for a block
     // asked for at monotonic time nowNs, and appends what happened to events.
+    // The stream is taken to need its next frame at nowNs plus the latency.
     void render(qint16* out, int frames, qint64 nowNs, std::vector<Event>* events);
+    // The same for a stream that keeps its own clock (see clockPoint).
+    void render(qint16* out, int frames, std::vector<Event>* events);
+    // Tells the core where the stream stands: the stream frame `frame` goes
+    // out at monotonic time atNs. A device that reports when frames are
+    // heard gives that time; one that reports only its free space is kept
+    // full and gives the time of each write, the fill being part of the
+    // latency. Each sound is placed `latency` after its request on the line
+    // through the highest recent points: devices report in steps, so a point
+    // lies at or below the truth. A point more than a whole latency below
+    // the rest (the device ran dry and paused) restarts the line.
+    void clockPoint(qint64 atNs, qint64 frame);
+    // How far back the points count; 250 ms unless set.
+    void setClockWindowNs(qint64 ns) { m_windowNs = ns; }
 
     // Render-thread state, for tests and diagnostics.
     qint64 framesRendered() const { return m_rendered; }
@@ -90,8 +104,9 @@ private:
         float gain;
     };
 
-    void addClockPoint(qint64 nowNs);
+    void addClockPoint(qint64 nowNs, qint64 frames);
     void applyCommands(std::vector<Event>* events);
+    double fittedOffset() const;
 
     const int m_rate;
     const int m_channels;
@@ -106,11 +121,12 @@ private:
     std::vector<float> m_mix;
     qint64 m_rendered = 0;
     int m_late = 0;
-    // Clock fit: stream frame = m_offset + rate * seconds since m_originNs,
-    // the offset being the least-squares value over the last second of
-    // render calls (the slope is the stream's nominal rate).
-    std::deque<std::pair<qint64, double>> m_points; // (time, frame - rate * t)
-    double m_offsetSum = 0;
+    // Clock fit: stream frame = offset + rate * seconds since m_originNs,
+    // the offset being the highest of the recent points (frame - rate * t);
+    // the slope is the stream's nominal rate.
+    std::deque<std::pair<qint64, double>> m_points;
+    qint64 m_latencyFrames = 0;
+    qint64 m_windowNs;
     qint64 m_originNs = 0;
     bool m_hasOrigin = false;
 };

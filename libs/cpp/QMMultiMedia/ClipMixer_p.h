@@ -1,7 +1,8 @@
 #pragma once
 
 // The process-wide mixer of the clip path: one always-open audio stream on
-// its own thread, fed by ClipMixerCore, and the cache of decoded clips.
+// its own thread (to the sound server, or else through the toolkit's audio
+// output), fed by ClipMixerCore, and the cache of decoded clips.
 
 #include <QAudioDeviceInfo>
 #include <QAudioFormat>
@@ -20,6 +21,7 @@ namespace QMMultiMedia {
 
 class ClipBackend;
 class MixerStream;
+class SoundServerStream;
 
 class ClipMixer : public QObject
 {
@@ -52,6 +54,7 @@ private:
     static void shutdown();
 
     std::unique_ptr<ClipMixerCore> m_core;
+    std::unique_ptr<SoundServerStream> m_server;
     QThread m_thread;
     MixerStream* m_stream = nullptr;
     QHash<quint64, QPointer<ClipBackend>> m_owners;

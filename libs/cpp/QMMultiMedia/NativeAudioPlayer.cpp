@@ -15,6 +15,7 @@ namespace QMMultiMedia {
 namespace {
 
 std::atomic<int> g_livePlayers{0};
+thread_local qint64 t_requestTime = 0;
 int g_failureBoundMs = 5000;
 
 NativeAudioPlayerInternal::BackendFactory& backendFactory()
@@ -257,6 +258,13 @@ NativeAudioPlayer::~NativeAudioPlayer()
     NativeAudioPlayerInternal::countPlayer(-1);
 }
 
+void NativeAudioPlayer::prepare(const QString& path)
+{
+    // A test's fake backend needs nothing ready.
+    if (!backendFactory())
+        ClipCache::instance().load(path);
+}
+
 void NativeAudioPlayer::play(const QString& path)
 {
     m_internal->load(path);
@@ -344,6 +352,29 @@ bool NativeAudioPlayer::isPaused() const
 qint64 NativeAudioPlayer::duration()
 {
     return m_internal->duration();
+}
+
+// ------------------------------------------------------------ request time
+
+SoundRequestTime::SoundRequestTime(qint64 dueNs)
+    : m_previous(t_requestTime)
+{
+    t_requestTime = dueNs;
+}
+
+SoundRequestTime::~SoundRequestTime()
+{
+    t_requestTime = m_previous;
+}
+
+qint64 SoundRequestTime::now()
+{
+    return monotonicNs();
+}
+
+qint64 SoundRequestTime::current()
+{
+    return t_requestTime;
 }
 
 } // namespace QMMultiMedia

@@ -39,6 +39,10 @@ public:
     // it. Gives -1 when the media cannot be played or stays silent too long.
     qint64 duration();
 
+    // Makes a short sound that will be played often ready to start at
+    // once: decoded ahead and the output opened, instead of on first play.
+    static void prepare(const QString& path);
+
 signals:
     void finished();
     void positionChanged(qint64 position);
@@ -47,6 +51,27 @@ private:
     NativeAudioPlayerInternal* m_internal;
     QString m_media;
     double m_rememberedVolume = 50;
+};
+
+// While one lives, the sounds this thread starts are placed as if they had
+// been asked for at the given time, not at the moment the call comes. A
+// caller that knows when its sound is due (a beat on a grid) hands that on,
+// so a late wake-up or a slow call does not move the sound. Times are
+// nanoseconds on the clock of now().
+class SoundRequestTime
+{
+public:
+    explicit SoundRequestTime(qint64 dueNs);
+    ~SoundRequestTime();
+    SoundRequestTime(const SoundRequestTime&) = delete;
+    SoundRequestTime& operator=(const SoundRequestTime&) = delete;
+
+    static qint64 now();
+    // The time in force on this thread, or 0 when none.
+    static qint64 current();
+
+private:
+    qint64 m_previous;
 };
 
 } // namespace QMMultiMedia

@@ -106,6 +106,7 @@ struct FakeAudioCall
     QString operation; // "load", "play", "pause", "stop", "volume", "position"
     QString path;
     int volume;
+    qint64 requestTime; // the sound's due time in force, 0 when none
 };
 
 // The fake backend tests install: it records every call and reports

@@ -7,7 +7,9 @@
 #include "TestSupport.h"
 #include "WavSynth.h"
 
+#include <QPoint>
 #include <QTemporaryDir>
+#include <QVector>
 
 #include <cmath>
 
@@ -78,6 +80,8 @@ private slots:
     void overlappingVoicesSumAndClamp();
     void gainScalesEverySample();
     void lateVoiceStartsAtOnce();
+    void clockFromDeviceReports_data();
+    void clockFromDeviceReports();
     void stopEndsSilently();
     void loader_data();
     void loader();
@@ -170,6 +174,56 @@ void TestClipMixer::lateVoiceStartsAtOnce()
     QCOMPARE(s.count(ClipMixerCore::Event::Late, 3), 1);
     QCOMPARE(s.core.lateVoices(), 1);
     QCOMPARE(s.count(ClipMixerCore::Event::Ended, 3), 1);
+}
+
+void TestClipMixer::clockFromDeviceReports_data()
+{
+    // A device that says which frame goes out when: points (time in frames
+    // of the stream rate, frame). The sound is asked for at frame-time 10000.
+    QTest::addColumn<QVector<QPoint>>("points");
+    QTest::addColumn<qint64>("placed");
+    // Reports in steps: the points lie at or below the truth, which is
+    // frame = time - 500.
+    QTest::newRow("steps below the truth")
+        << QVector<QPoint>{{9000, 8500}, {9100, 8480}, {9200, 8700}, {9300, 8610}, {9400, 8860}}
+        << qint64(10000 - 500 + kLatency);
+    // The device ran dry for 3000 frames: all that follows plays that much
+    // later, from the first point that shows it.
+    QTest::newRow("paused device")
+        << QVector<QPoint>{{9000, 8500}, {9100, 8600}, {9200, 8700}, {9300, 5800}}
+        << qint64(10000 - 3500 + kLatency);
+    // A step down smaller than the latency is the device's granularity.
+    QTest::newRow("small step")
+        << QVector<QPoint>{{9000, 8500}, {9100, 8600}, {9200, 8700}, {9300, 8300}}
+        << qint64(10000 - 500 + kLatency);
+}
+
+void TestClipMixer::clockFromDeviceReports()
+{
+    QFETCH(QVector<QPoint>, points);
+    QFETCH(qint64, placed);
+    ClipMixerCore core{kRate, 2, kLatency};
+    std::vector<ClipMixerCore::Event> events;
+    std::vector<qint16> out;
+    auto renderTo = [&](qint64 frames) {
+        while (core.framesRendered() < frames) {
+            std::vector<qint16> block(kBlock * 2);
+            core.render(block.data(), kBlock, &events);
+            out.insert(out.end(), block.begin(), block.end());
+        }
+    };
+    for (const QPoint& p : points)
+        core.clockPoint(stampOfFrame(p.x()), p.y());
+    core.start(1, constantClip(1000, 10), stampOfFrame(10000), 0, 1.0f);
+    renderTo(placed + 100);
+    qint64 first = -1;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i] != 0) {
+            first = qint64(i / 2);
+            break;
+        }
+    }
+    QCOMPARE(first, placed);
 }
 
 void TestClipMixer::stopEndsSilently()

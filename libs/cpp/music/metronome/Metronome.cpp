@@ -38,6 +38,9 @@ Metronome::Metronome(QWidget* parent)
         m_resourcesPath = app->resourcesPath();
     else
         m_resourcesPath = QCoreApplication::applicationDirPath() + "/Resources/";
+    // The first beats must not wait for decoding or for the output to open.
+    QMMultiMedia::NativeAudioPlayer::prepare(m_resourcesPath + "tick.wav");
+    QMMultiMedia::NativeAudioPlayer::prepare(m_resourcesPath + "bell.wav");
 
     m_beats = new MetronomeBeats;
     m_controls = new MetronomeControls;
@@ -80,6 +83,22 @@ Metronome::~Metronome() = default;
 
 void Metronome::slotTick()
 {
+    // Sounds go out at the beat's place on the grid the timer keeps, not at
+    // the moment this call comes, so a busy event loop delays nothing that
+    // is heard. A call far off the grid means the timer has moved its own
+    // grid after a long stall; ours then starts again from here.
+    const qint64 now = QMMultiMedia::SoundRequestTime::now();
+    const qint64 intervalNs = qint64(m_timer.interval()) * 1000000;
+    qint64 due = now;
+    if (m_gridStartNs > 0 && intervalNs > 0) {
+        const qint64 beats = (now - m_gridStartNs + intervalNs / 2) / intervalNs;
+        due = m_gridStartNs + beats * intervalNs;
+        if (beats < 1 || std::abs(now - due) > intervalNs / 4) {
+            m_gridStartNs = now;
+            due = now;
+        }
+    }
+    QMMultiMedia::SoundRequestTime at(due);
     tick(true);
     update();
     ++m_tickCount;
@@ -108,6 +127,7 @@ void Metronome::slotTickIntervalChanged(int tempo)
     m_timer.stop();
     m_timer.setInterval(60000 / bounded);
     m_timer.start();
+    m_gridStartNs = QMMultiMedia::SoundRequestTime::now();
 }
 
 void Metronome::setOverlay(const QPixmap& picture, const char* name)

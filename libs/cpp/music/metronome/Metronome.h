@@ -70,6 +70,8 @@ private:
     QPixmap m_overlay;
     QString m_overlayName;
     QTimer m_timer;
+    // The beat grid: when the timer was started, and its interval.
+    qint64 m_gridStartNs = 0;
     int m_tickCount = 0;
     bool m_visibleTick = true;
     bool m_audibleTick = true;

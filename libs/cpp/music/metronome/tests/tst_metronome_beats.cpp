@@ -3,6 +3,7 @@
 // every sound. Sounds go to the fake backend.
 #include "AppTestMain.h"
 #include "MetronomeTestKit.h"
+#include "QMMultiMedia/NativeAudioPlayer.h"
 #include "QMMultiMedia/NativeAudioPlayer_p.h"
 #include "widgets/App.h"
 
@@ -39,6 +40,8 @@ private slots:
     void eyesClosed();
     void toggleAtTheBarsEnd();
     void volumeReadForEverySound();
+    void soundsKeepTheBeatGrid_data();
+    void soundsKeepTheBeatGrid();
 
 private:
     Heard beatAndListen(Metronome& m);
@@ -183,6 +186,65 @@ void TestMetronomeBeats::volumeReadForEverySound()
     QCOMPARE(beatAndListen(m).volumes, QList<int>{55});
     QMWidgets::App::setSettingsValue("KeyVolume", 70);
     QCOMPARE(beatAndListen(m).volumes, QList<int>{70});
+}
+
+namespace {
+
+void waitUntil(qint64 ns)
+{
+    while (SoundRequestTime::now() < ns)
+        QTest::qWait(1);
+}
+
+qint64 playedDueTime()
+{
+    for (const FakeAudioCall& call : FakeAudioBackend::calls()) {
+        if (call.operation == "play")
+            return call.requestTime;
+    }
+    return -1;
+}
+
+} // namespace
+
+void TestMetronomeBeats::soundsKeepTheBeatGrid_data()
+{
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<bool>("regridded");
+    // At 208 bpm a beat is 288 ms; a call more than a quarter of that off
+    // the grid means the timer itself has moved on.
+    QTest::newRow("on time") << 0 << false;
+    QTest::newRow("30 ms late") << 30 << false;
+    QTest::newRow("100 ms late") << 100 << true;
+}
+
+void TestMetronomeBeats::soundsKeepTheBeatGrid()
+{
+    QFETCH(int, lateMs);
+    QFETCH(bool, regridded);
+    Metronome& m = *m_metronome;
+    const qint64 interval = 288 * 1000000LL;
+    QVERIFY(QMetaObject::invokeMethod(&m, "slotTickIntervalChanged", Q_ARG(int, 208)));
+    MetronomeTestAccess::timer(m).stop();
+    const qint64 grid = MetronomeTestAccess::gridStartNs(m);
+    QVERIFY(grid > 0);
+
+    // The bar's silent first beat, late by lateMs.
+    waitUntil(grid + interval + lateMs * 1000000LL);
+    const qint64 before = SoundRequestTime::now();
+    beat(m);
+    const qint64 newGrid = MetronomeTestAccess::gridStartNs(m);
+    QCOMPARE(newGrid != grid, regridded);
+    if (regridded)
+        QVERIFY(newGrid >= before);
+
+    // The next beat, itself a little late, sounds at its place on the grid.
+    const qint64 due = regridded ? newGrid + interval : grid + 2 * interval;
+    waitUntil(due + 10 * 1000000LL);
+    FakeAudioBackend::calls().clear();
+    beat(m);
+    QCOMPARE(playedDueTime(), due);
+    QCOMPARE(SoundRequestTime::current(), qint64(0));
 }
 
 TV_TEST_MAIN_APP(TestMetronomeBeats)

@@ -1,0 +1,44 @@
+#pragma once
+
+// The clip mixer's stream straight to the desktop's sound server
+// (PulseAudio, or PipeWire speaking its protocol). Unlike the toolkit's audio
+// output it tells how long a frame takes to be heard, so sounds are placed
+// to the frame of what the user hears.
+
+#include "QMMultiMedia/ClipMixerCore.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace QMMultiMedia {
+
+class SoundServerStream
+{
+public:
+    using Deliver = std::function<void(const std::vector<ClipMixerCore::Event>&)>;
+
+    // Connects and starts playing silence; null when no server answers. The
+    // core must outlive the stream; deliver runs on the stream's thread.
+    static std::unique_ptr<SoundServerStream> open(ClipMixerCore* core, const char* clientName,
+                                                   Deliver deliver);
+    // Stops the thread; what is still buffered plays out.
+    ~SoundServerStream();
+
+    // From request to sound: the buffer plus headroom for a late caller.
+    static constexpr int kLatencyMs = 50;
+
+private:
+    SoundServerStream(ClipMixerCore* core, void* connection, Deliver deliver);
+    void run();
+
+    ClipMixerCore* m_core;
+    void* m_connection;
+    Deliver m_deliver;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+} // namespace QMMultiMedia
