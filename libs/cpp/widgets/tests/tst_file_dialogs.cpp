@@ -35,13 +35,49 @@ void touch(const QString& path)
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
-} // namespace
+// A folder holding a.txt and b.txt.
+struct TwoFiles
+{
+    TwoFiles()
+    {
+        touch(dir.filePath("a.txt"));
+        touch(dir.filePath("b.txt"));
+    }
+    QTemporaryDir dir;
+};
 
-void TestFileDialogs::cancelGivesNothing_data()
+// Types a text into every picker that shows and accepts it, noting the
+// picker's modes.
+struct Typist
+{
+    explicit Typist(const QString& typed)
+        : driver([this, typed](QWidget* modal) {
+            if (auto* picker = qobject_cast<QFileDialog*>(modal)) {
+                mode = picker->fileMode();
+                acceptMode = picker->acceptMode();
+            }
+            DialogTest::typeAndAccept(modal, typed);
+        })
+    {
+    }
+    QFileDialog::FileMode mode = QFileDialog::Directory;
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+    DialogTest::ModalDriver driver;
+};
+
+// Both paths: a picker object on a parent, the toolkit's own without one.
+void parentRows()
 {
     QTest::addColumn<bool>("withParent");
     QTest::newRow("parent") << true;
     QTest::newRow("no parent") << false;
+}
+
+} // namespace
+
+void TestFileDialogs::cancelGivesNothing_data()
+{
+    parentRows();
 }
 
 void TestFileDialogs::cancelGivesNothing()
@@ -99,65 +135,41 @@ void TestFileDialogs::saveReturnsNameAsTyped()
     QFETCH(QString, typed);
     QWidget parent;
     QTemporaryDir dir;
-    QFileDialog::FileMode mode = QFileDialog::ExistingFile;
-    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
-    DialogTest::ModalDriver driver([&](QWidget* modal) {
-        if (auto* picker = qobject_cast<QFileDialog*>(modal)) {
-            mode = picker->fileMode();
-            acceptMode = picker->acceptMode();
-        }
-        DialogTest::typeAndAccept(modal, typed);
-    });
+    Typist typist(typed);
     const QString chosen =
         FileDialog::getSaveFileName(withParent ? &parent : nullptr, "Save", dir.path(), "*.qxsettings");
     QCOMPARE(chosen, dir.filePath(typed));
-    QCOMPARE(mode, QFileDialog::AnyFile);
-    QCOMPARE(acceptMode, QFileDialog::AcceptSave);
+    QCOMPARE(typist.mode, QFileDialog::AnyFile);
+    QCOMPARE(typist.acceptMode, QFileDialog::AcceptSave);
     QVERIFY(!QFile::exists(chosen));
 }
 
 void TestFileDialogs::openReturnsChosenFile_data()
 {
-    QTest::addColumn<bool>("withParent");
-    QTest::newRow("parent") << true;
-    QTest::newRow("no parent") << false;
+    parentRows();
 }
 
 void TestFileDialogs::openReturnsChosenFile()
 {
     QFETCH(bool, withParent);
     QWidget parent;
-    QTemporaryDir dir;
-    touch(dir.filePath("a.txt"));
-    touch(dir.filePath("b.txt"));
-    QFileDialog::FileMode mode = QFileDialog::AnyFile;
-    DialogTest::ModalDriver driver([&](QWidget* modal) {
-        if (auto* picker = qobject_cast<QFileDialog*>(modal))
-            mode = picker->fileMode();
-        // A full path typed into the field is taken as well.
-        DialogTest::typeAndAccept(modal, dir.filePath("b.txt"));
-    });
-    QCOMPARE(FileDialog::getOpenFileName(withParent ? &parent : nullptr, "Open", dir.path(), "*.txt"),
-             dir.filePath("b.txt"));
-    QCOMPARE(mode, QFileDialog::ExistingFile);
+    TwoFiles folder;
+    // A full path typed into the field is taken as well.
+    Typist typist(folder.dir.filePath("b.txt"));
+    QCOMPARE(FileDialog::getOpenFileName(withParent ? &parent : nullptr, "Open", folder.dir.path(), "*.txt"),
+             folder.dir.filePath("b.txt"));
+    QCOMPARE(typist.mode, QFileDialog::ExistingFile);
 }
 
 void TestFileDialogs::openManyReturnsAll()
 {
     QWidget parent;
-    QTemporaryDir dir;
-    touch(dir.filePath("a.txt"));
-    touch(dir.filePath("b.txt"));
-    QFileDialog::FileMode mode = QFileDialog::AnyFile;
-    DialogTest::ModalDriver driver([&](QWidget* modal) {
-        if (auto* picker = qobject_cast<QFileDialog*>(modal))
-            mode = picker->fileMode();
-        DialogTest::typeAndAccept(modal, "\"a.txt\" \"b.txt\"");
-    });
-    QStringList files = FileDialog::getOpenFileNames(&parent, "Open many", dir.path(), "*.txt");
+    TwoFiles folder;
+    Typist typist("\"a.txt\" \"b.txt\"");
+    QStringList files = FileDialog::getOpenFileNames(&parent, "Open many", folder.dir.path(), "*.txt");
     files.sort();
-    QCOMPARE(files, QStringList({dir.filePath("a.txt"), dir.filePath("b.txt")}));
-    QCOMPARE(mode, QFileDialog::ExistingFiles);
+    QCOMPARE(files, QStringList({folder.dir.filePath("a.txt"), folder.dir.filePath("b.txt")}));
+    QCOMPARE(typist.mode, QFileDialog::ExistingFiles);
 }
 
 TV_TEST_MAIN(TestFileDialogs)
