@@ -213,6 +213,10 @@ void TestSettingsFile::brokenImport()
     QVERIFY(log_.isEmpty());
     // The next picker starts where this file was, loaded or not.
     QCOMPARE(QMWidgets::App::instance()->lastOpenDirectory(), folder.path());
+    // Read without the picker, the file is refused the same way.
+    QVERIFY(!dialog.loadFromFile(path));
+    QCOMPARE(titles.size(), 3);
+    QCOMPARE(audio_->value, QString("kept"));
 }
 
 void TestSettingsFile::saveThroughPicker()
