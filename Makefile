@@ -28,7 +28,9 @@ test: build
 fuzz:
 	@TV_EXTRA_PACKAGES="clang libclang-rt-14-dev" scripts/install-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DTV_BUILD_FUZZ=ON -DTV_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build $(FUZZ_BUILD) --target tv_fuzzers -j$(JOBS)
+	# The asset generator runs during the build, built with the sanitizers
+	# too; Qt's start-up allocations in it are not leaks of ours.
+	ASAN_OPTIONS=detect_leaks=0 cmake --build $(FUZZ_BUILD) --target tv_fuzzers -j$(JOBS)
 
 # Benchmarks, optimised, run by hand: build-bench/bin/bench_<name>
 bench: deps

@@ -113,7 +113,18 @@ const char* const styleSheetTemplate =
     "QPushButton#EmailJoinButton:hover{border-image:url(:/emailjoin_hover.png) 0 0 0 0;}"
     "QPushButton#IntroButton:hover{border-image:url(:/Help_hover.png) 0 0 0 0;}"
     "QPushButton#MoreButton{border-image:url(:/More.png) 0 0 0 0;}"
-    "QPushButton#MoreButton:hover{border-image:url(:/More_hover.png) 0 0 0 0;}";
+    "QPushButton#MoreButton:hover{border-image:url(:/More_hover.png) 0 0 0 0;}"
+    // The settings dialog's picture buttons and the slide switch's parts.
+    "QPushButton#StorageBrowserSS{border-image:url(:/pix/storage_save.png) 0 0 0 0;}"
+    "QPushButton#StorageBrowserSS:hover{border-image:url(:/pix/storage_save_hover.png) 0 0 0 0;}"
+    "QPushButton#StorageBrowserLS{border-image:url(:/pix/storage_load.png) 0 0 0 0;}"
+    "QPushButton#StorageBrowserLS:hover{border-image:url(:/pix/storage_load_hover.png) 0 0 0 0;}"
+    "QMWidgets--AniSwitch > QWidget{background: rgb(24,34,26);border-radius: 5px;}"
+    "QPushButton#AniSwitchOnArea{background: transparent;border: none;min-width: 24px;max-width: 24px;image: url(:/pix/switch_on_mark.png);}"
+    "QPushButton#AniSwitchOffArea{background: transparent;border: none;min-width: 24px;max-width: 24px;image: url(:/pix/switch_off_mark.png);}"
+    "QPushButton#AniSwitchHandler{border: 1px solid rgb(16,22,18);border-radius: 5px;background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(232,238,232), stop:1 rgb(146,158,148));}"
+    "QPushButton#AniSwitchIcon{background: transparent;border-image:url(:/pix/switch_power.png) 0 0 0 0;}"
+    "QPushButton#AniSwitchIcon:checked{border-image:url(:/pix/switch_power_on.png) 0 0 0 0;}";
 
 } // namespace
 

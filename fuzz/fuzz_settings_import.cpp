@@ -29,15 +29,25 @@ private:
     QString tag_;
 };
 
+QApplication* application = nullptr;
 AttributePage* audio = nullptr;
 AttributePage* view = nullptr;
 
 } // namespace
 
+// The pages are widgets, and the first widget makes fontconfig read its
+// configuration, which it keeps until exit: not a leak of the import.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Never destroyed: the platform's screens stay reachable from it, so
+    // the leak check at exit has nothing of the toolkit's to report.
+    application = new QApplication(*argc, *argv);
     audio = new AttributePage(QStringLiteral("Audio"));
     view = new AttributePage(QStringLiteral("View"));
     QMWidgets::SettingsDialog::registerPage(QStringLiteral("Audio"), audio);

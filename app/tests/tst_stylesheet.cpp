@@ -3,6 +3,10 @@
 #include "TempovisorMain.h"
 #include "TestSupport.h"
 
+#include "widgets/SettingsDialog.h"
+#include "widgets/Switches.h"
+
+#include <QPushButton>
 #include <QRegularExpression>
 
 class TestStyleSheet : public QObject
@@ -14,6 +18,10 @@ private slots:
     void selectorOrder();
     void backgroundFromResources();
     void picturesLoad();
+    void settingsButtonsShowPictures_data();
+    void settingsButtonsShowPictures();
+    void switchPartsStyled_data();
+    void switchPartsStyled();
 };
 
 namespace {
@@ -137,6 +145,16 @@ const char* const expectedSelectors[] = {
         "QPushButton#IntroButton:hover",
         "QPushButton#MoreButton",
         "QPushButton#MoreButton:hover",
+        "QPushButton#StorageBrowserSS",
+        "QPushButton#StorageBrowserSS:hover",
+        "QPushButton#StorageBrowserLS",
+        "QPushButton#StorageBrowserLS:hover",
+        "QMWidgets--AniSwitch > QWidget",
+        "QPushButton#AniSwitchOnArea",
+        "QPushButton#AniSwitchOffArea",
+        "QPushButton#AniSwitchHandler",
+        "QPushButton#AniSwitchIcon",
+        "QPushButton#AniSwitchIcon:checked",
 };
 
 } // namespace
@@ -197,6 +215,94 @@ void TestStyleSheet::picturesLoad()
     }
     QVERIFY(count > 50);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+}
+
+namespace {
+
+bool greenish(QRgb c)
+{
+    return qGreen(c) > qRed(c) + 40 && qGreen(c) > qBlue(c) + 40;
+}
+
+bool grey(QRgb c, int brighterThan)
+{
+    return qRed(c) > brighterThan && qAbs(qRed(c) - qGreen(c)) < 30 && qAbs(qGreen(c) - qBlue(c)) < 30;
+}
+
+bool lightGrey(QRgb c)
+{
+    return grey(c, 170);
+}
+
+// Renders a widget with the application style sheet applied.
+QImage renderStyled(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    widget->render(&image);
+    return image;
+}
+
+} // namespace
+
+void TestStyleSheet::settingsButtonsShowPictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("arrow");
+    // The arrow's shaft: in the upper half going into the tray, in the lower
+    // half coming out of it.
+    QTest::newRow("save") << "StorageBrowserSS" << QPoint(16, 9);
+    QTest::newRow("load") << "StorageBrowserLS" << QPoint(16, 18);
+}
+
+void TestStyleSheet::settingsButtonsShowPictures()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, arrow);
+    qApp->setStyleSheet(appStyleSheet(false));
+    QMWidgets::SettingsDialog dialog;
+    dialog.show();
+    auto* button = dialog.findChild<QPushButton*>(name);
+    QVERIFY(button);
+    QCOMPARE(button->size(), QSize(32, 32));
+    const QImage image = renderStyled(button);
+    QVERIFY2(greenish(image.pixel(arrow)), qPrintable(QColor(image.pixel(arrow)).name()));
+    // The tray's left wall.
+    QVERIFY2(lightGrey(image.pixel(8, 22)), qPrintable(QColor(image.pixel(8, 22)).name()));
+    qApp->setStyleSheet(QString());
+}
+
+void TestStyleSheet::switchPartsStyled_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("off") << false;
+    QTest::newRow("on") << true;
+}
+
+void TestStyleSheet::switchPartsStyled()
+{
+    QFETCH(bool, on);
+    qApp->setStyleSheet(appStyleSheet(false));
+    QWidget window;
+    window.resize(200, 60);
+    auto* sw = new QMWidgets::AniSwitch(&window);
+    sw->setGeometry(0, 0, 120, 32);
+    sw->init(true, on);
+    window.show();
+    // The handle covers the half of the track the switch does not read.
+    const int handleWidth = 120 / 2 - 32 / 2;
+    QTRY_COMPARE(sw->handle()->pos(), QPoint(on ? handleWidth : 0, 0));
+    const QImage image = renderStyled(sw);
+    const QRgb stroke = image.pixel(16, 10);
+    // The power stroke is green while on, grey while off.
+    QVERIFY2(on ? greenish(stroke) : grey(stroke, 120), qPrintable("power stroke " + QColor(stroke).name()));
+    const int track = 32;
+    const QPoint knob(track + (on ? handleWidth : 0) + handleWidth / 2, 16);
+    QVERIFY2(lightGrey(image.pixel(knob)), qPrintable("knob " + QColor(image.pixel(knob)).name()));
+    // The uncovered half is the dark slot.
+    const QPoint slot(track + (on ? 30 : handleWidth + 8), 16);
+    QVERIFY2(qGray(image.pixel(slot)) < 60, qPrintable("slot " + QColor(image.pixel(slot)).name()));
+    qApp->setStyleSheet(QString());
 }
 
 TV_TEST_MAIN(TestStyleSheet)

@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -77,5 +79,25 @@ private:
     QTimer timer_;
     QPointer<QWidget> last_;
 };
+
+// Types a name into a running file picker's name field and accepts it, as a
+// user does. The name goes into the field itself because
+// QFileDialog::selectFile leaves a focused name field alone, and whether the
+// field has the focus yet depends on when the window system activated the
+// picker: a busy machine made that race go either way. Typing and accepting
+// happen in one go, so the folder the picker reads in the background cannot
+// change the name in between. A picker that refuses the name fails the test
+// instead of leaving it waiting.
+inline void typeAndAccept(QWidget* modal, const QString& name)
+{
+    auto* picker = qobject_cast<QFileDialog*>(modal);
+    QVERIFY2(picker, "not a file picker");
+    auto* field = picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY2(field, "the picker has no name field");
+    field->setText(name);
+    // The picker's own check of the name, as its accept button runs it.
+    static_cast<QDialog*>(picker)->accept();
+    QVERIFY2(!picker->isVisible(), qPrintable("the picker did not take " + name));
+}
 
 } // namespace DialogTest

@@ -69,6 +69,14 @@ void TestProgress::roundSectorInUpperRightQuadrant()
     for (const QPoint& p : {QPoint(c.x() - 60, c.y() - 62), QPoint(c.x() + 60, c.y() - 62),
                             QPoint(c.x() - 60, c.y() + 62), QPoint(c.x() + 60, c.y() + 62)})
         QCOMPARE(QColor(image.pixel(p)), QColor(45, 45, 45));
+    // Its edge, 180 across, lies at the same distance on every diagonal
+    // (clear of the number): just inside it is solid, just outside the ring
+    // shows.
+    for (const QPoint& d : {QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1), QPoint(-1, -1)}) {
+        QCOMPARE(QColor(image.pixel(c + d * 61)), QColor(45, 45, 45));
+        QVERIFY2(QColor(image.pixel(c + d * 66)) != QColor(45, 45, 45),
+                 qPrintable(QString("disc reaches %1,%2").arg((c + d * 66).x()).arg((c + d * 66).y())));
+    }
     QCOMPARE(RoundProgress::valueFont(200).pointSize(), 66);
     // The number is drawn in green inside the inner disc.
     int text = 0;

@@ -32,6 +32,7 @@ private slots:
     void importMatchesTags();
     void brokenImport_data();
     void brokenImport();
+    void saveThroughPicker();
     void cancelAfterLoadAppliesNothing();
 
 private:
@@ -192,14 +193,55 @@ void TestSettingsFile::brokenImport()
     audio_->value = "kept";
     SettingsDialog dialog;
     QStringList titles;
+    QString startFolder;
     DialogTest::ModalDriver driver([&](QWidget* modal) {
         titles.append(modal->windowTitle());
-        QMetaObject::invokeMethod(modal, "slotOk");
+        if (auto* picker = qobject_cast<QFileDialog*>(modal)) {
+            startFolder = picker->directory().absolutePath();
+            DialogTest::typeAndAccept(picker, path);
+        } else {
+            QMetaObject::invokeMethod(modal, "slotOk");
+        }
     });
-    QVERIFY(!dialog.loadFromFile(path));
-    QCOMPARE(titles, QStringList({"Load Settings"}));
+    // The picker starts in the last open folder.
+    QMWidgets::App::instance()->setLastOpenDirectory(dir_.filePath("earlier.qxsettings"));
+    dialog.slotLoadSettings();
+    // The picker, then the warning.
+    QCOMPARE(titles, QStringList({"Load Settings", "Load Settings"}));
+    QCOMPARE(startFolder, dir_.path());
     QCOMPARE(audio_->value, QString("kept"));
     QVERIFY(log_.isEmpty());
+    // The next picker starts where this file was, loaded or not.
+    QCOMPARE(QMWidgets::App::instance()->lastOpenDirectory(), folder.path());
+    // Read without the picker, the file is refused the same way.
+    QVERIFY(!dialog.loadFromFile(path));
+    QCOMPARE(titles.size(), 3);
+    QCOMPARE(audio_->value, QString("kept"));
+}
+
+void TestSettingsFile::saveThroughPicker()
+{
+    QTemporaryDir folder;
+    QMWidgets::App::instance()->setLastSaveDirectory(folder.filePath("any"));
+    audio_->value = "picked";
+    SettingsDialog dialog;
+    QString title;
+    QString preset;
+    DialogTest::ModalDriver driver([&](QWidget* modal) {
+        title = modal->windowTitle();
+        if (auto* picker = qobject_cast<QFileDialog*>(modal)) {
+            preset = picker->selectedFiles().value(0);
+            DialogTest::typeAndAccept(picker, "backup");
+        }
+    });
+    dialog.slotSaveSettings();
+    QCOMPARE(driver.count, 1);
+    QCOMPARE(title, QString("Save Settings"));
+    QCOMPARE(preset, folder.filePath("Settings.qxsettings"));
+    QFile file(folder.filePath("backup.qxsettings"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("<Settings>\n <Audio value=\"picked\"/>\n <View/>\n</Settings>\n"));
+    QCOMPARE(QMWidgets::App::instance()->lastSaveDirectory(), folder.path());
 }
 
 void TestSettingsFile::cancelAfterLoadAppliesNothing()
