@@ -1,9 +1,27 @@
 #include "widgets/CssSyntaxHighlighter.h"
 
 #include <QColor>
+#include <QTextBlock>
+#include <QTextBlockUserData>
 #include <QTextDocument>
 
 namespace QMWidgets {
+
+namespace {
+
+// The state a block was coloured from: the end state of the block before
+// it at that time.
+class StartState : public QTextBlockUserData
+{
+public:
+    explicit StartState(int value)
+        : state(value)
+    {
+    }
+    int state;
+};
+
+} // namespace
 
 CssSyntaxHighlighter::CssSyntaxHighlighter(QTextDocument* document)
     : QSyntaxHighlighter(document)
@@ -17,6 +35,36 @@ CssSyntaxHighlighter::CssSyntaxHighlighter(QTextDocument* document)
         "->", ">>", "<<", ">", "<", "(", ")", "{", "}", "[",
         "]", "+", "-", "*", "/", "=", "!", ".", ",", ";",
         ":", "&", "emit", "connect", "SIGNAL", "|", "SLOT", "slots", "signals"};
+    // After the toolkit has coloured the changed lines; see below.
+    connect(document, &QTextDocument::contentsChange, this, &CssSyntaxHighlighter::repairFollowingBlocks);
+}
+
+void CssSyntaxHighlighter::repairFollowingBlocks(int from, int charsRemoved, int charsAdded)
+{
+    Q_UNUSED(charsRemoved)
+    // The toolkit re-colours the changed lines and goes on only while a
+    // line's end state differs from the one stored with it. A line made by
+    // a new line break starts with no state of its own, and a joined line
+    // keeps the state of its first part; either can end as stored while the
+    // next line was coloured from another state. Lines coloured from the
+    // wrong state are coloured again, which carries on as far as needed.
+    QTextDocument* doc = document();
+    if (!doc || sender() != doc)
+        return;
+    QTextBlock block = doc->findBlock(from);
+    if (!block.isValid())
+        return;
+    const int changeEnd = from + charsAdded;
+    for (QTextBlock next = block.next(); next.isValid(); block = next, next = next.next()) {
+        const StartState* start = static_cast<const StartState*>(next.userData());
+        // Not coloured yet: the toolkit is about to colour the whole text.
+        if (!start)
+            return;
+        if (start->state != block.userState())
+            rehighlightBlock(next);
+        else if (next.position() > changeEnd)
+            return;
+    }
 }
 
 QString CssSyntaxHighlighter::keywordAt(int position, const QString& text) const
@@ -40,6 +88,10 @@ void CssSyntaxHighlighter::highlightBlock(const QString& text)
 
     const int length = text.length();
     int state = previousBlockState();
+    if (StartState* start = static_cast<StartState*>(currentBlockUserData()))
+        start->state = state;
+    else
+        setCurrentBlockUserData(new StartState(state));
     int start = 0;
     int i = 0;
     const auto pairAt = [&text](int at, QLatin1String pair) { return text.midRef(at, 2) == pair; };

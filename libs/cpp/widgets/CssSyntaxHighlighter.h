@@ -31,6 +31,9 @@ public:
 protected:
     void highlightBlock(const QString& text) override;
 
+private slots:
+    void repairFollowingBlocks(int from, int charsRemoved, int charsAdded);
+
 private:
     QStringList keywords_;
 };

@@ -19,6 +19,8 @@ private slots:
     void keywordAt_data();
     void keywordAt();
     void editsRecolourFollowingBlocks();
+    void lineEditsRecolourTheRest_data();
+    void lineEditsRecolourTheRest();
 };
 
 void TestCssHighlighter::colouring_data()
@@ -127,6 +129,41 @@ void TestCssHighlighter::editsRecolourFollowingBlocks()
     cursor.removeSelectedText();
     QCOMPARE(CssProbe::colours(document), QString(".\nww.\n."));
     QCOMPARE(CssProbe::states(document), (QList<int>{-1, -1, -1}));
+}
+
+void TestCssHighlighter::lineEditsRecolourTheRest_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("insert");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("string start removed with the break") << "a\n\"b\nc" << 1 << 3 << "" << "..\n.";
+    QTest::newRow("comment start removed with the break") << "a\n/*b\nc\nd" << 1 << 4 << "" << "..\n.\n.";
+    QTest::newRow("comment end removed with the break") << "/*a\nb*/\nc" << 3 << 7 << "" << "ddd\nd";
+    // The new line after the break ends plain, as a new line starts; the
+    // line after it was coloured inside the string.
+    QTest::newRow("string closed before a new break") << "\"ab\nc" << 2 << 2 << "'\n" << "ccc\n.\n.";
+    QTest::newRow("comment closed before a new break") << "/*ab\nc\nd" << 3 << 3 << "*/\n" << "ddddd\n.\n.\n.";
+}
+
+void TestCssHighlighter::lineEditsRecolourTheRest()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, insert);
+    QFETCH(QString, expected);
+    QTextDocument document;
+    CssProbe::attach(document);
+    document.setPlainText(text);
+    QTextCursor cursor(&document);
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    cursor.insertText(insert);
+    QCOMPARE(CssProbe::colours(document), expected);
+    QVERIFY(CssProbe::differenceFromFresh(document).isEmpty());
 }
 
 TV_TEST_MAIN(TestCssHighlighter)
