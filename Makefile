@@ -25,10 +25,12 @@ test: build
 	JOBS=$(JOBS) scripts/run-tests $(BUILD) $(ASAN_BUILD)
 
 # Fuzzers, for longer runs by hand: build-fuzz/bin/fuzz_<name> -max_total_time=600
+# The asset generator runs during the build with the fuzz sanitizers; the
+# toolkit's start-up allocations in it are not leaks of ours.
 fuzz:
 	@TV_EXTRA_PACKAGES="clang libclang-rt-14-dev" scripts/install-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DTV_BUILD_FUZZ=ON -DTV_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build $(FUZZ_BUILD) --target tv_fuzzers -j$(JOBS)
+	ASAN_OPTIONS=detect_leaks=0 cmake --build $(FUZZ_BUILD) --target tv_fuzzers -j$(JOBS)
 
 # Benchmarks, optimised, run by hand: build-bench/bin/bench_<name>
 bench: deps

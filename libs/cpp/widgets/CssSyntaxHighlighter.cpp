@@ -36,7 +36,8 @@ CssSyntaxHighlighter::CssSyntaxHighlighter(QTextDocument* document)
         "]", "+", "-", "*", "/", "=", "!", ".", ",", ";",
         ":", "&", "emit", "connect", "SIGNAL", "|", "SLOT", "slots", "signals"};
     // After the toolkit has coloured the changed lines; see below.
-    connect(document, &QTextDocument::contentsChange, this, &CssSyntaxHighlighter::repairFollowingBlocks);
+    if (document)
+        connect(document, &QTextDocument::contentsChange, this, &CssSyntaxHighlighter::repairFollowingBlocks);
 }
 
 void CssSyntaxHighlighter::repairFollowingBlocks(int from, int charsRemoved, int charsAdded)
@@ -44,10 +45,11 @@ void CssSyntaxHighlighter::repairFollowingBlocks(int from, int charsRemoved, int
     Q_UNUSED(charsRemoved)
     // The toolkit re-colours the changed lines and goes on only while a
     // line's end state differs from the one stored with it. A line made by
-    // a new line break starts with no state of its own, and a joined line
-    // keeps the state of its first part; either can end as stored while the
-    // next line was coloured from another state. Lines coloured from the
-    // wrong state are coloured again, which carries on as far as needed.
+    // a new line break starts with the plain state stored, so when it ends
+    // plain the toolkit stops, although the line after it was coloured from
+    // the end state of the line that was split. Lines coloured from a state
+    // other than their predecessor's are coloured again, which carries on
+    // as far as needed.
     QTextDocument* doc = document();
     if (!doc || sender() != doc)
         return;
@@ -57,7 +59,7 @@ void CssSyntaxHighlighter::repairFollowingBlocks(int from, int charsRemoved, int
     const int changeEnd = from + charsAdded;
     for (QTextBlock next = block.next(); next.isValid(); block = next, next = next.next()) {
         const StartState* start = static_cast<const StartState*>(next.userData());
-        // Not coloured yet: the toolkit is about to colour the whole text.
+        // Not coloured yet: a colouring of the whole text is still to come.
         if (!start)
             return;
         if (start->state != block.userState())
