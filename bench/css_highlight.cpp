@@ -2,22 +2,29 @@
 // program's own sheet, one rule a line, repeated with comments (some over
 // several lines), strings and numbers mixed in. Printed, for later work to
 // compare against:
-//  - the whole text coloured once;
-//  - one typed character (and its removal) at spread-out places, with the
-//    same edit on an uncoloured document beside it;
-//  - the worst keystroke: "/*" typed at the top turns every line after it
-//    into comment, and removing it turns them back.
+//  - the colouring alone, on documents with the light plain-text layout:
+//    the whole text coloured once, one typed character (and its removal)
+//    at spread-out places beside the same edit on an uncoloured document,
+//    and "/*" typed at the top, which re-colours the lines up to the next
+//    "*/";
+//  - the same in the editor itself, whose rich-text layout costs more than
+//    the colouring: loading the sheet, and one typed character.
+// (The toolkit's own re-colouring of a whole rich-text document re-lays it
+// out line by line and takes far longer than either; the editor never asks
+// for it.)
 //   make bench && build-bench/bin/bench_css_highlight
 #include "TempovisorMain.h"
+#include "widgets/CssEditor.h"
 #include "widgets/CssSyntaxHighlighter.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPlainTextDocumentLayout>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <cstdio>
@@ -93,45 +100,44 @@ std::vector<double> keystrokes(QTextDocument& document, const std::vector<int>& 
     return us;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+void printTimes(const char* what, const Times& t)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString sheet = benchSheet();
+    std::printf("  %-34s median %9.2f us   mean %9.2f us   worst %9.2f us\n", what, t.median, t.mean, t.worst);
+}
 
+std::vector<int> spreadPositions(int characters)
+{
+    QRandomGenerator rng(0x0C55u);
+    std::vector<int> positions;
+    for (int i = 0; i < 500; ++i)
+        positions.push_back(int(rng.bounded(characters)));
+    return positions;
+}
+
+void colouringAlone(const QString& sheet)
+{
     QTextDocument coloured;
-    coloured.documentLayout();
+    coloured.setDocumentLayout(new QPlainTextDocumentLayout(&coloured));
     QMWidgets::CssSyntaxHighlighter* highlighter = new QMWidgets::CssSyntaxHighlighter(&coloured);
     coloured.setPlainText(sheet);
-    QTextDocument plain;
-    plain.documentLayout();
-    plain.setPlainText(sheet);
-
-    std::printf("Colouring a %d-line style sheet (%d characters)\n", coloured.blockCount(), int(sheet.size()));
+    QTextDocument bare;
+    bare.setDocumentLayout(new QPlainTextDocumentLayout(&bare));
+    bare.setPlainText(sheet);
+    std::printf("Colouring alone, %d lines (%d characters):\n", coloured.blockCount(), int(sheet.size()));
 
     std::vector<double> whole;
     for (int run = 0; run < 7; ++run)
         whole.push_back(microseconds([&] { highlighter->rehighlight(); }));
-    const Times w = summary(whole);
-    std::printf("  whole text:              median %8.2f ms   worst %8.2f ms\n", w.median / 1e3, w.worst / 1e3);
+    printTimes("whole text:", summary(whole));
 
-    QRandomGenerator rng(0x0C55u);
-    std::vector<int> positions;
-    for (int i = 0; i < 500; ++i)
-        positions.push_back(int(rng.bounded(coloured.characterCount() - 1)));
-    const Times typed = summary(keystrokes(coloured, positions));
-    const Times bare = summary(keystrokes(plain, positions));
-    std::printf("  one keystroke, coloured: median %8.2f us   mean %8.2f us   worst %8.2f us\n", typed.median,
-                typed.mean, typed.worst);
-    std::printf("  one keystroke, bare:     median %8.2f us   mean %8.2f us   worst %8.2f us\n", bare.median,
-                bare.mean, bare.worst);
+    const std::vector<int> positions = spreadPositions(coloured.characterCount() - 1);
+    printTimes("one keystroke, coloured:", summary(keystrokes(coloured, positions)));
+    printTimes("one keystroke, uncoloured:", summary(keystrokes(bare, positions)));
 
     std::vector<double> opening;
     std::vector<double> closing;
     QTextCursor cursor(&coloured);
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < 7; ++run) {
         cursor.setPosition(0);
         opening.push_back(microseconds([&] { cursor.insertText(QStringLiteral("/*")); }));
         closing.push_back(microseconds([&] {
@@ -139,7 +145,41 @@ int main(int argc, char** argv)
             cursor.deletePreviousChar();
         }));
     }
-    std::printf("  \"/*\" typed at the top:    median %8.2f ms\n", summary(opening).median / 1e3);
-    std::printf("  and removed again:       median %8.2f ms\n", summary(closing).median / 1e3);
+    printTimes("\"/*\" typed at the top:", summary(opening));
+    printTimes("and removed again:", summary(closing));
+}
+
+void inTheEditor(const QString& sheet)
+{
+    std::printf("In the editor:\n");
+    std::vector<double> loadColoured;
+    std::vector<double> loadBare;
+    for (int run = 0; run < 3; ++run) {
+        QMWidgets::CssDoc doc;
+        loadColoured.push_back(microseconds([&] { doc.setPlainText(sheet); }));
+        QTextEdit edit;
+        loadBare.push_back(microseconds([&] { edit.setPlainText(sheet); }));
+    }
+    printTimes("loading the sheet, coloured:", summary(loadColoured));
+    printTimes("loading the sheet, uncoloured:", summary(loadBare));
+
+    QMWidgets::CssDoc doc;
+    doc.setPlainText(sheet);
+    QTextEdit edit;
+    edit.setPlainText(sheet);
+    const std::vector<int> positions = spreadPositions(doc.document()->characterCount() - 1);
+    printTimes("one keystroke, coloured:", summary(keystrokes(*doc.document(), positions)));
+    printTimes("one keystroke, uncoloured:", summary(keystrokes(*edit.document(), positions)));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString sheet = benchSheet();
+    colouringAlone(sheet);
+    inTheEditor(sheet);
     return 0;
 }

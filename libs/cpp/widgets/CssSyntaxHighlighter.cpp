@@ -35,6 +35,8 @@ CssSyntaxHighlighter::CssSyntaxHighlighter(QTextDocument* document)
         "->", ">>", "<<", ">", "<", "(", ")", "{", "}", "[",
         "]", "+", "-", "*", "/", "=", "!", ".", ",", ";",
         ":", "&", "emit", "connect", "SIGNAL", "|", "SLOT", "slots", "signals"};
+    for (const QString& keyword : keywords_)
+        byFirst_[keyword.at(0).unicode()].append(keyword);
     // After the toolkit has coloured the changed lines; see below.
     if (document)
         connect(document, &QTextDocument::contentsChange, this, &CssSyntaxHighlighter::repairFollowingBlocks);
@@ -71,10 +73,10 @@ void CssSyntaxHighlighter::repairFollowingBlocks(int from, int charsRemoved, int
 
 QString CssSyntaxHighlighter::keywordAt(int position, const QString& text) const
 {
-    if (position < 0)
+    if (position < 0 || position >= text.size() || text.at(position).unicode() >= 128)
         return QString();
     const QStringRef rest = text.midRef(position);
-    for (const QString& keyword : keywords_) {
+    for (const QString& keyword : byFirst_[text.at(position).unicode()]) {
         if (rest.startsWith(keyword))
             return keyword;
     }

@@ -36,6 +36,9 @@ private slots:
 
 private:
     QStringList keywords_;
+    // The entries by first character, each list in table order: all
+    // entries are ASCII.
+    QStringList byFirst_[128];
 };
 
 } // namespace QMWidgets

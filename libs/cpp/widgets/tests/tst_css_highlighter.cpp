@@ -93,6 +93,7 @@ void TestCssHighlighter::keywordAt_data()
     QTest::newRow("case matters") << "Slot" << 0 << "";
     QTest::newRow("signals") << "signals:" << 0 << "signals";
     QTest::newRow("plain letter") << "x" << 0 << "";
+    QTest::newRow("letter beyond ASCII") << QString(QChar(0x00FC)) + "if" << 0 << "";
     QTest::newRow("at the end") << "if" << 2 << "";
     QTest::newRow("past the end") << "if" << 5 << "";
     QTest::newRow("before the start") << "if" << -1 << "";
