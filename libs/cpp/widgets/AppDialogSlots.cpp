@@ -3,6 +3,7 @@
 #include "widgets/App.h"
 
 #include "widgets/AboutDialog.h"
+#include "widgets/CssEditor.h"
 #include "widgets/HelpDialog.h"
 #include "widgets/ReminderDialogs.h"
 #include "widgets/ShareWidgets.h"
@@ -171,6 +172,14 @@ void App::slotJoin()
     QPointer<JoinDialog> dialog = new JoinDialog(activeWindow());
     dialog->exec();
     delete dialog.data();
+}
+
+void App::slotShowCssEditor()
+{
+    // A window of its own each time; closing only hides it, and it stays
+    // until the program ends.
+    CssEditor* editor = new CssEditor(nullptr);
+    editor->show();
 }
 
 } // namespace QMWidgets

@@ -1,0 +1,196 @@
+#include "widgets/CssEditor.h"
+
+#include "widgets/App.h"
+#include "widgets/CssSyntaxHighlighter.h"
+#include "widgets/FileDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QTextStream>
+#include <QToolBar>
+
+namespace QMWidgets {
+
+// ---- the document -----------------------------------------------------------
+
+CssDoc::CssDoc(QWidget* parent)
+    : QTextEdit(parent)
+{
+    highlighter_ = new CssSyntaxHighlighter(document());
+    initAppearance();
+}
+
+void CssDoc::initAppearance()
+{
+    // The sheet first: polishing hands the widget's font (perhaps one from
+    // an application rule) to the document, which then gets its own.
+    setStyleSheet(QStringLiteral("QTextEdit{background: #000060; color: yellow;}"));
+    QFont font(QStringLiteral("Lucida Console"), 12, QFont::Normal, false);
+    // Where that face is missing, the stand-in is still monospaced.
+    font.setStyleHint(QFont::TypeWriter);
+    document()->setDefaultFont(font);
+}
+
+void CssDoc::slotLoad()
+{
+    const QString path = FileDialog::getOpenFileName(this, QString(), QString(), QString(), nullptr, {});
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    setPlainText(stream.readAll());
+    file.close();
+    fileName_ = path;
+    emit changeWindowTitle(fileName_);
+}
+
+void CssDoc::slotSave()
+{
+    if (fileName_.isEmpty()) {
+        slotSaveAs();
+        return;
+    }
+    if (writeTo(fileName_))
+        emit changeWindowTitle(fileName_);
+}
+
+void CssDoc::slotSaveAs()
+{
+    const QString path = FileDialog::getSaveFileName(this, fileName_, QString(), QString(), nullptr, {});
+    if (path.isEmpty())
+        return;
+    // The new name is taken only once something was written under it, so
+    // that the title never names a file that does not hold the text.
+    if (!writeTo(path))
+        return;
+    fileName_ = path;
+    emit changeWindowTitle(fileName_);
+}
+
+bool CssDoc::writeTo(const QString& path) const
+{
+    // Written aside and renamed over the old file: a failed save leaves
+    // that file whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    stream << toPlainText();
+    stream.flush();
+    if (stream.status() != QTextStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// ---- the window -------------------------------------------------------------
+
+CssEditor::CssEditor(QWidget* parent)
+    : QMainWindow(parent)
+    , sheetAtOpen_(qApp->styleSheet())
+{
+    fileMenu_.reset(new QMenu(tr("&File")));
+    helpMenu_.reset(new QMenu(tr("&Help")));
+    doc_ = new CssDoc;
+
+    const auto shortcut = [](const char* text) { return QKeySequence(QString::fromLatin1(text), QKeySequence::NativeText); };
+
+    QAction* open = fileMenu_->addAction(tr("&Open..."), doc_, SLOT(slotLoad()), shortcut("CTRL+O"));
+    QAction* save = fileMenu_->addAction(tr("&Save"), doc_, SLOT(slotSave()), shortcut("CTRL+S"));
+    QAction* setInfo = fileMenu_->addAction(tr("&SetInfo"), this, SLOT(slotApplyToolTipsInfo()), shortcut("CTRL+I"));
+    QAction* apply = fileMenu_->addAction(tr("&Apply"), this, SLOT(slotApply()), shortcut("CTRL+A"));
+    fileMenu_->addAction(tr("S&ave As..."), doc_, SLOT(slotSaveAs()));
+    fileMenu_->addSeparator();
+
+    helpMenu_->addAction(tr("&About"), this, SLOT(slotAbout()), QKeySequence(Qt::Key_F1));
+    QAction* reset = helpMenu_->addAction(tr("&Reset"), this, SLOT(slotReset()), QKeySequence(Qt::Key_R));
+
+    menuBar()->addMenu(fileMenu_.get());
+    menuBar()->addMenu(helpMenu_.get());
+
+    QToolBar* tools = new QToolBar(tr("Operations"));
+    tools->addAction(open);
+    tools->addAction(save);
+    tools->addAction(apply);
+    tools->addAction(reset);
+    tools->addAction(setInfo);
+    addToolBar(Qt::TopToolBarArea, tools);
+
+    setCentralWidget(doc_);
+    connect(doc_, SIGNAL(changeWindowTitle(const QString&)), this, SLOT(slotChangeWindowTitle(const QString&)));
+    statusBar()->showMessage(tr("Ready"), 2000);
+}
+
+CssEditor::~CssEditor()
+{
+    // The menu bar still lists the menus; it must not see them go first.
+    menuBar()->clear();
+}
+
+void CssEditor::slotApply()
+{
+    qApp->setStyleSheet(doc_->toPlainText());
+    doc_->initAppearance();
+}
+
+void CssEditor::slotAbout()
+{
+    QMessageBox::about(this, tr("About"), tr("CSS Style Editor"));
+}
+
+void CssEditor::slotReset()
+{
+    qApp->setStyleSheet(sheetAtOpen_);
+    doc_->initAppearance();
+}
+
+void CssEditor::slotChangeWindowTitle(const QString& title)
+{
+    setWindowTitle(title);
+}
+
+bool CssEditor::isDocPart(QWidget* widget) const
+{
+    return widget == doc_ || App::isChildOf(widget, doc_);
+}
+
+void CssEditor::stampToolTip(QWidget* widget) const
+{
+    if (widget->objectName().isEmpty())
+        return;
+    widget->setToolTip(QLatin1String(widget->metaObject()->className()) + QLatin1Char('\n') + widget->objectName()
+                       + QLatin1Char('\n') + widget->toolTip());
+}
+
+void CssEditor::slotApplyToolTipsInfo()
+{
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (QWidget* top : tops) {
+        if (isDocPart(top))
+            continue;
+        stampToolTip(top);
+        const QList<QWidget*> children = top->findChildren<QWidget*>();
+        for (QWidget* child : children) {
+            // A window inside another is among the top-level widgets too
+            // and gets its header there, once per run.
+            if (child->isWindow() || isDocPart(child))
+                continue;
+            stampToolTip(child);
+        }
+    }
+}
+
+} // namespace QMWidgets
