@@ -59,8 +59,7 @@ int withPicker(const QString& path, const std::function<void()>& work)
             picker->reject();
             return;
         }
-        picker->selectFile(path);
-        static_cast<QDialog*>(picker)->accept();
+        DialogTest::typeAndAccept(picker, path);
     });
     work();
     return driver.count;
