@@ -177,11 +177,25 @@ bool FileInput::openFile(const char* path, bool skipExtensionCheck)
     if (!info.isFile() || info.size() < MinimumFileSize)
         return false;
     close();
+    forgetFile();
     if (!open(path))
         return false;
     m_dataEnd = qint64(dataOffset()) + 4 + qint64(dataSize());
     m_fileInfo.setUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
     return true;
+}
+
+void FileInput::forgetFile()
+{
+    // What was learnt about the previous file does not describe the next.
+    m_ebuInfo.release();
+    m_envelope.release();
+    m_ltcDecoder.release();
+    m_peakVector.get()->clear();
+    m_peakCache.clear();
+    m_envelopeChunkStart = -1;
+    m_dataEnd = 0;
+    m_lastReadEnd = 0;
 }
 
 void FileInput::dropStream()

@@ -51,9 +51,9 @@ class FileInput : public BaseInput
 {
 public:
     // Samples per block of the envelope.
-    static const int SamplesPerPeak = 256;
+    static constexpr int SamplesPerPeak = 256;
     // Peak pairs the display cache holds for one scale.
-    static const int PeakCacheCapacity = 6000;
+    static constexpr int PeakCacheCapacity = 6000;
 
     FileInput();
     ~FileInput() override;
@@ -174,6 +174,9 @@ protected:
     qint64 streamLength() const;
     // Closes the stream a failed open leaves behind.
     void dropStream();
+    // Lets go of the records, envelope, peaks and decoder of the file
+    // opened before.
+    void forgetFile();
     // Seeks to a data position (64-bit); -1 for a negative one or without a
     // stream, else the seek's result.
     int seekData(qint64 position);
