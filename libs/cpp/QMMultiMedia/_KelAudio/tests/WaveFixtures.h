@@ -26,7 +26,13 @@
 #endif
 
 #ifdef WAVE_FIXTURES_ASAN
-#include <sanitizer/allocator_interface.h>
+// The allocator's hooks, declared here since not every compiler ships the
+// sanitizer headers.
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, size_t),
+                                              void (*freeHook)(const volatile void*));
+size_t __sanitizer_get_allocated_size(const volatile void* pointer);
+}
 #endif
 
 namespace WaveFixtures {
@@ -215,7 +221,7 @@ private:
     static void onFree(const volatile void* pointer)
     {
         if (watching() && pointer)
-            current() -= qint64(__sanitizer_get_allocated_size(const_cast<const void*>(pointer)));
+            current() -= qint64(__sanitizer_get_allocated_size(pointer));
     }
 #endif
 };
