@@ -304,6 +304,15 @@ FileInfo* FileInput::fileInfo()
 
 // ---- Reading samples ------------------------------------------------------------
 
+qint64 FileInput::samplesLeft() const
+{
+    const int bits = const_cast<FileInput*>(this)->bitsPerSample();
+    const qint64 position = streamPosition();
+    if (position < 0 || (bits != 8 && bits != 16 && bits != 24 && bits != 32))
+        return 0;
+    return std::max<qint64>(0, m_dataEnd - position) / (bits / 8);
+}
+
 int FileInput::bytesPerSample()
 {
     const int bits = bitsPerSample();
@@ -338,11 +347,13 @@ int FileInput::read(float* destination, unsigned count)
     if (!destination || count == 0)
         return 0;
     const int code = settings().format();
-    std::vector<unsigned char> bytes(size_t(std::min<unsigned>(count, ConvertBlock)) * size_t(width));
-    std::vector<int> values(std::min<unsigned>(count, ConvertBlock));
+    // Scratch for what the data still holds, not for what is asked.
+    const size_t block = size_t(std::min<qint64>(std::min<qint64>(count, ConvertBlock), samplesLeft()));
+    std::vector<unsigned char> bytes(block * size_t(width));
+    std::vector<int> values(block);
     quint64 done = 0;
-    while (done < count) {
-        const int n = int(std::min<quint64>(count - done, ConvertBlock));
+    while (block > 0 && done < count) {
+        const int n = int(std::min<quint64>(count - done, block));
         const int got = readBytes(bytes.data(), n * width) / width;
         convertSamples(bytes.data(), values.data(), destination + done, got, bits, code);
         done += quint64(got);
@@ -361,7 +372,8 @@ int FileInput::readChannel(float* destination, int frames, int channel)
         return -1;
     if (!destination || frames <= 0)
         return 0;
-    const int blockFrames = std::max(1, FrameBlockSamples / width);
+    const int blockFrames =
+        int(std::max<qint64>(1, std::min<qint64>(FrameBlockSamples / width, samplesLeft() / width)));
     std::vector<float> samples(size_t(std::min(frames, blockFrames)) * size_t(width));
     int total = 0;
     while (total < frames) {
@@ -584,10 +596,13 @@ void FileInput::computePeaks()
         float loudest = 0.0f;
         qint64 loudestFrame = 0;
     };
-    std::vector<Channel> state(static_cast<size_t>(width));
-    const int blockFrames = std::max(1, FrameBlockSamples / width);
-    std::vector<float> samples(size_t(blockFrames) * size_t(width));
     seekByte(0);
+    const qint64 framesInData = samplesLeft() / width;
+    if (framesInData == 0)
+        return;
+    std::vector<Channel> state(static_cast<size_t>(width));
+    const int blockFrames = int(std::min<qint64>(std::max(1, FrameBlockSamples / width), framesInData));
+    std::vector<float> samples(size_t(blockFrames) * size_t(width));
     qint64 frame = 0;
     for (;;) {
         const int got = read(samples.data(), unsigned(blockFrames * width)) / width;
@@ -685,6 +700,9 @@ int FileInput::saveEnvelope(const char* path, const int& format)
 
 void FileInput::buildEnvelope()
 {
+    // Without a file there is nothing to measure, and no name to keep it by.
+    if (!m_stream)
+        return;
     // The file's own levl chunk, when it fits the audio.
     if (!m_envelope.isNull() && m_envelopeChunkStart >= 0 && m_stream) {
         EBUEnvelope* envelope = m_envelope.get();

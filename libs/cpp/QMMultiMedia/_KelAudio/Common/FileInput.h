@@ -169,6 +169,8 @@ protected:
     quint64 dataSize() const { return m_fileInfo.dataSize(); }
     // Bytes per sample of the record, 0 when the size is not whole bytes.
     int bytesPerSample();
+    // Samples of the data from the stream's position to the data end.
+    qint64 samplesLeft() const;
     // The stream's position and length, 64-bit; -1 on failure.
     qint64 streamPosition() const;
     qint64 streamLength() const;

@@ -5,6 +5,7 @@
 // capture of the standard error stream and a watch on heap growth.
 #include "QMMultiMedia/_KelAudio/Common/AudioIO.h"
 #include "QMMultiMedia/_KelAudio/Common/EBUInfo.h"
+#include "QMMultiMedia/_KelAudio/Common/WaveInput.h"
 #include "QMMultiMedia/_KelAudio/Output/WaveOutput.h"
 
 #include <QByteArray>
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <cstdio>
 #include <unistd.h>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define WAVE_FIXTURES_ASAN 1
@@ -85,10 +87,13 @@ inline QByteArray infoList(const QByteArray& subChunks)
     return chunk("LIST", QByteArray("INFO") + subChunks);
 }
 
+// A new file each time: rewriting one in place makes some file systems
+// flush it on close, which the mutation tests would pay ten thousand times.
 inline bool writeFile(const QString& path, const QByteArray& bytes)
 {
+    QFile::remove(path);
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 inline QByteArray readFile(const QString& path)
@@ -225,5 +230,50 @@ private:
     }
 #endif
 };
+
+// Opens the file, reads it all, builds its envelope and asks for peaks at
+// several scales; records whether it opened and what it found.
+struct WaveOutcome
+{
+    bool opened = false;
+    quint64 dataSize = 0;
+    QString comment;
+    QString originator;
+    int channels = 0;
+    int bytesPerSample = 0;
+    quint64 numberOfSamples = 0;
+    quint64 samplesRead = 0;
+    int peakChannels = 0;
+    qint64 heapGrowth = 0;
+};
+
+inline WaveOutcome exerciseWave(const QString& path)
+{
+    WaveOutcome outcome;
+    HeapWatch heap;
+    {
+        QMMultiMedia::WaveInput input;
+        outcome.opened = input.openFile(QFile::encodeName(path).constData(), true);
+        if (outcome.opened) {
+            outcome.dataSize = input.fileInfo()->dataSize();
+            outcome.comment = input.fileInfo()->comment();
+            if (!input.ebuInfo().isNull())
+                outcome.originator = input.ebuInfo().get()->originator().remove(QChar(0));
+            outcome.channels = input.channels();
+            outcome.bytesPerSample = input.bitsPerSample() / 8;
+            outcome.numberOfSamples = input.fileInfo()->numberOfSamples();
+            std::vector<float> block(4096);
+            int got;
+            while ((got = input.read(block.data(), unsigned(block.size()))) > 0)
+                outcome.samplesRead += quint64(got);
+            input.buildEnvelope();
+            for (float scale : {1.0f, 100.0f, 512.0f})
+                input.peakAt(1, 0, scale);
+            outcome.peakChannels = input.peakVector().get()->numberOfChannels();
+        }
+    }
+    outcome.heapGrowth = heap.peakGrowth();
+    return outcome;
+}
 
 } // namespace WaveFixtures

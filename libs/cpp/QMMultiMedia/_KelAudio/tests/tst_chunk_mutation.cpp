@@ -2,6 +2,7 @@
 // them must stay inside the chunk, the file and every buffer (the sanitizer
 // build checks the memory side), and fields must keep their widths.
 #include "ChunkBytes.h"
+#include "Mutation.h"
 #include "QMMultiMedia/_KelAudio/Common/EBUEnvelope.h"
 #include "QMMultiMedia/_KelAudio/Common/EBUInfo.h"
 #include "TestSupport.h"
@@ -18,32 +19,7 @@ namespace {
 
 const int Iterations = 10000;
 
-// Flips bits, cuts the end off, or writes a small or hostile value into
-// one of the 32-bit fields (sizes and counts) at the given offsets.
-QByteArray mutated(QByteArray bytes, const QVector<int>& fields, QRandomGenerator& rng)
-{
-    const int edits = 1 + int(rng.bounded(3));
-    for (int e = 0; e < edits && !bytes.isEmpty(); ++e) {
-        switch (rng.bounded(3)) {
-        case 0: {
-            const int at = int(rng.bounded(bytes.size()));
-            bytes[at] = char(bytes.at(at) ^ (1 << rng.bounded(8)));
-            break;
-        }
-        case 1:
-            bytes.truncate(int(rng.bounded(bytes.size())));
-            break;
-        default: {
-            const int at = fields.at(int(rng.bounded(fields.size())));
-            const quint32 value = rng.bounded(2) ? quint32(bytes.size()) + rng.bounded(16u) - 8 : rng.generate();
-            for (int i = 0; i < 4 && at + i < bytes.size(); ++i)
-                bytes[at + i] = char(value >> (8 * i));
-            break;
-        }
-        }
-    }
-    return bytes;
-}
+using Mutation::mutated;
 
 FILE* streamOf(const QByteArray& bytes)
 {

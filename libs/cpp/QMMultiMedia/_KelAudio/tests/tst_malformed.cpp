@@ -11,7 +11,6 @@
 
 #include <QTemporaryDir>
 
-#include <vector>
 
 using namespace QMMultiMedia;
 using namespace WaveFixtures;
@@ -37,41 +36,6 @@ QByteArray oddBextBody()
     record.setCodingHistory("A=PCM\r\n");
     const QByteArray whole = ChunkBytes::written([&record](FILE* stream) { record.writeTo(stream); });
     return whole.mid(8);
-}
-
-// Opens the file, reads it all, builds its envelope and asks for peaks at
-// several scales; records whether it opened and what it found.
-struct Outcome
-{
-    bool opened = false;
-    quint64 dataSize = 0;
-    QString comment;
-    QString originator;
-    qint64 heapGrowth = 0;
-};
-
-Outcome exercise(const QString& path)
-{
-    Outcome outcome;
-    HeapWatch heap;
-    {
-        WaveInput input;
-        outcome.opened = input.openFile(QFile::encodeName(path).constData(), true);
-        if (outcome.opened) {
-            outcome.dataSize = input.fileInfo()->dataSize();
-            outcome.comment = input.fileInfo()->comment();
-            if (!input.ebuInfo().isNull())
-                outcome.originator = input.ebuInfo().get()->originator().remove(QChar(0));
-            std::vector<float> block(4096);
-            while (input.read(block.data(), unsigned(block.size())) > 0) {
-            }
-            input.buildEnvelope();
-            for (float scale : {1.0f, 100.0f, 512.0f})
-                input.peakAt(1, 0, scale);
-        }
-    }
-    outcome.heapGrowth = heap.peakGrowth();
-    return outcome;
 }
 
 } // namespace
@@ -164,7 +128,7 @@ void TestMalformed::wave()
 
     const QString path = m_dir.filePath(QString("malformed-%1.wav").arg(QTest::currentDataTag()).replace(' ', '_'));
     QVERIFY(writeFile(path, file));
-    const Outcome outcome = exercise(path);
+    const WaveOutcome outcome = exerciseWave(path);
     QCOMPARE(outcome.opened, opens);
     if (opens) {
         QCOMPARE(qint64(outcome.dataSize), dataSize);
