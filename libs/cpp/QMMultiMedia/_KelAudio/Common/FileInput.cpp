@@ -552,11 +552,12 @@ bool FileInput::buildPeakVector(FILE* stream, qint64 position)
     PeakVector result(static_cast<int>(k));
     const float scale = format == 2 ? 65535.0f : 255.0f;
     const int valuesPerFrame = 2 * int(std::max<qint64>(k, 1));
-    const int valuesPerRound = valuesPerFrame * std::max(1, ConvertBlock / valuesPerFrame);
+    const qint64 total = 2 * k * n;
+    const int valuesPerRound =
+        int(std::min<qint64>(valuesPerFrame * std::max(1, ConvertBlock / valuesPerFrame), total));
     std::vector<unsigned char> raw(size_t(valuesPerRound) * size_t(width));
     std::vector<int> values(static_cast<size_t>(valuesPerRound));
     qint64 valueIndex = 0;
-    const qint64 total = 2 * k * n;
     while (valueIndex < total) {
         const int count = int(std::min<qint64>(total - valueIndex, valuesPerRound));
         if (std::fread(raw.data(), size_t(width), size_t(count), stream) != size_t(count))
@@ -714,15 +715,17 @@ void FileInput::buildEnvelope()
     }
     // An envelope file of an earlier input, else a scan that leaves one
     // for the next.
+    // Without a folder of the user's own, envelopes are not kept.
+    const bool keep = !tempDir().isEmpty();
     const QString path = envelopePath();
-    if (envelopeFileUsable(path) && loadEnvelopeFile(path, true)) {
+    if (keep && envelopeFileUsable(path) && loadEnvelopeFile(path, true)) {
         seekByte(0);
         return;
     }
     m_envelope = MTools::SharedHandle<EBUEnvelope>(new EBUEnvelope);
     computePeaks();
     seekByte(0);
-    if (makePrivateFolder(QFileInfo(path).path()))
+    if (keep && makePrivateFolder(QFileInfo(path).path()))
         saveEnvelope(QFile::encodeName(path).constData(), 1);
 }
 

@@ -3,6 +3,7 @@
 // Audio files for the reader tests: RIFF files assembled chunk by chunk (so
 // a test can make any size field lie), files made by our own writer, a
 // capture of the standard error stream and a watch on heap growth.
+#include "ChunkBytes.h"
 #include "QMMultiMedia/_KelAudio/Common/AudioIO.h"
 #include "QMMultiMedia/_KelAudio/Common/EBUInfo.h"
 #include "QMMultiMedia/_KelAudio/Common/WaveInput.h"
@@ -146,13 +147,7 @@ public:
     QString text()
     {
         restore();
-        std::rewind(m_file);
-        QByteArray bytes;
-        char block[1024];
-        size_t got;
-        while ((got = std::fread(block, 1, sizeof block, m_file)) > 0)
-            bytes.append(block, int(got));
-        return QString::fromLocal8Bit(bytes);
+        return QString::fromLocal8Bit(ChunkBytes::allOf(m_file));
     }
 
 private:

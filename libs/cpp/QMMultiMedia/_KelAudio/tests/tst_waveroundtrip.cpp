@@ -30,8 +30,7 @@ QByteArray dataChunk(const QByteArray& file)
 {
     int offset = 12;
     while (offset + 8 <= file.size()) {
-        const quint32 size = quint32(quint8(file[offset + 4])) | quint32(quint8(file[offset + 5])) << 8
-                             | quint32(quint8(file[offset + 6])) << 16 | quint32(quint8(file[offset + 7])) << 24;
+        const quint32 size = ChunkBytes::le(file, offset + 4, 4);
         if (file.mid(offset, 4) == "data")
             return file.mid(offset + 8, int(size));
         offset += 8 + int(size + (size & 1));
