@@ -512,7 +512,7 @@ float FileInput::displayPoints(float samplesPerPoint)
     const int width = channels();
     if (width <= 0)
         return 0.0f;
-    return float(m_fileInfo.numberOfSamples()) / float(width) / samplesPerPoint;
+    return float(fileInfo()->numberOfSamples()) / float(width) / samplesPerPoint;
 }
 
 bool FileInput::envelopeFits(const EBUEnvelope& envelope)
@@ -731,7 +731,7 @@ void FileInput::buildEnvelope()
 
 QString FileInput::envelopePath()
 {
-    QString location = m_fileInfo.url().path(QUrl::FullyDecoded);
+    QString location = fileInfo()->url().path(QUrl::FullyDecoded);
     location.replace(':', '_').replace('.', '_').replace('/', '_');
     return tempDir() + "/" + m_envelopeFolder + "/" + location + ".bef";
 }
@@ -752,26 +752,31 @@ void FileInput::loadEbuInfo(const char* path)
         m_ebuInfo.get()->load(QFile::decodeName(path));
 }
 
+// These and the timecode texts ask the virtual fileInfo and ebuInfo, which a
+// wrapping input hands on to the reader it wraps.
 float FileInput::frameRate()
 {
-    return m_ebuInfo.isNull() || !m_ebuInfo.get() ? 0.0f : m_ebuInfo.get()->fps();
+    MTools::SharedHandle<EBUInfo> record = ebuInfo();
+    return record.isNull() || !record.get() ? 0.0f : record.get()->fps();
 }
 
 QString FileInput::scene()
 {
-    return m_ebuInfo.isNull() || !m_ebuInfo.get() ? QString() : m_ebuInfo.get()->scene();
+    MTools::SharedHandle<EBUInfo> record = ebuInfo();
+    return record.isNull() || !record.get() ? QString() : record.get()->scene();
 }
 
 QString FileInput::take()
 {
-    return m_ebuInfo.isNull() || !m_ebuInfo.get() ? QString() : m_ebuInfo.get()->take();
+    MTools::SharedHandle<EBUInfo> record = ebuInfo();
+    return record.isNull() || !record.get() ? QString() : record.get()->take();
 }
 
 // ---- Timecode texts -------------------------------------------------------------
 
 namespace {
 
-double timeReferenceOf(MTools::SharedHandle<EBUInfo>& record)
+double timeReferenceOf(MTools::SharedHandle<EBUInfo> record)
 {
     return record.isNull() || !record.get() ? 0.0 : double(record.get()->timeReference());
 }
@@ -781,25 +786,25 @@ double timeReferenceOf(MTools::SharedHandle<EBUInfo>& record)
 QString FileInput::durationTimecode()
 {
     const int width = std::max(1, channels());
-    const double frames = std::trunc(double(float(m_fileInfo.numberOfSamples()) / float(width)));
+    const double frames = std::trunc(double(float(fileInfo()->numberOfSamples()) / float(width)));
     return ProductionParameters::timecodeTextAt(frames, frameRate(), sampleRate());
 }
 
 QString FileInput::startTimecode()
 {
-    return ProductionParameters::timecodeTextAt(timeReferenceOf(m_ebuInfo), frameRate(), sampleRate());
+    return ProductionParameters::timecodeTextAt(timeReferenceOf(ebuInfo()), frameRate(), sampleRate());
 }
 
 QString FileInput::endTimecode()
 {
     const int width = std::max(1, channels());
-    const double frames = std::trunc(double(float(m_fileInfo.numberOfSamples()) / float(width)));
-    return ProductionParameters::timecodeTextAt(timeReferenceOf(m_ebuInfo) + frames, frameRate(), sampleRate());
+    const double frames = std::trunc(double(float(fileInfo()->numberOfSamples()) / float(width)));
+    return ProductionParameters::timecodeTextAt(timeReferenceOf(ebuInfo()) + frames, frameRate(), sampleRate());
 }
 
 QString FileInput::absoluteTimecodeAt(qint64 samplePosition)
 {
-    return ProductionParameters::timecodeTextAt(timeReferenceOf(m_ebuInfo) + double(samplePosition), frameRate(),
+    return ProductionParameters::timecodeTextAt(timeReferenceOf(ebuInfo()) + double(samplePosition), frameRate(),
                                                 sampleRate());
 }
 
@@ -836,7 +841,7 @@ QString FileInput::tempFilePath()
 {
     const QString folder = audioTempDir();
     makePrivateFolder(folder);
-    QString location = m_fileInfo.url().path(QUrl::FullyDecoded);
+    QString location = fileInfo()->url().path(QUrl::FullyDecoded);
     location.replace('/', '_').replace(':', '_');
     return folder + location;
 }

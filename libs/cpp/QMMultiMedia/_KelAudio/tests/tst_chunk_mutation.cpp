@@ -19,8 +19,6 @@ namespace {
 
 const int Iterations = 10000;
 
-using Mutation::mutated;
-
 FILE* streamOf(const QByteArray& bytes)
 {
     FILE* stream = std::tmpfile();
@@ -55,7 +53,7 @@ void TestChunkMutation::bextChunks()
     const QByteArray chunk = ChunkBytes::written([&](FILE* stream) { source.writeTo(stream); });
     QRandomGenerator rng(0xB3A7);
     for (int i = 0; i < Iterations; ++i) {
-        const QByteArray bytes = mutated(chunk, {4, 8 + 338, 8 + 342}, rng);
+        const QByteArray bytes = Mutation::mutated(chunk, {4, 8 + 338, 8 + 342}, rng);
         FILE* stream = streamOf(bytes.mid(8));
         EBUInfo info;
         info.setChunkSize(int(sizeField(bytes)));
@@ -84,17 +82,14 @@ void TestChunkMutation::levlChunksAndEnvelopeFiles()
     const QString path = dir.filePath("mutated.bef");
     QRandomGenerator rng(0x1E71);
     for (int i = 0; i < Iterations; ++i) {
-        const QByteArray bytes = mutated(chunk, {4, 8, 12, 16, 20, 24, 28, 32, 36}, rng);
+        const QByteArray bytes = Mutation::mutated(chunk, {4, 8, 12, 16, 20, 24, 28, 32, 36}, rng);
         EBUEnvelope header;
         if (i % 10) {
             FILE* stream = streamOf(bytes.mid(8));
             header.readFrom(stream);
             std::fclose(stream);
         } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(bytes);
-            file.close();
+            QVERIFY(Mutation::writeInPlace(path, bytes));
             header.load(path);
         }
         QCOMPARE(header.timeStamp().size(), 28);
