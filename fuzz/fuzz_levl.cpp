@@ -1,7 +1,13 @@
 // levl chunks and envelope files come from disk: reading a header must stay
-// inside its buffer whatever the stream holds, and peaks written from any
-// values must give a chunk whose header reads back as written.
+// inside its buffer whatever the stream holds, loading an envelope file must
+// believe its counts only as far as the file goes, and peaks written from
+// any values must give a chunk whose header reads back as written.
 #include "QMMultiMedia/_KelAudio/Common/EBUEnvelope.h"
+#include "QMMultiMedia/_KelAudio/Common/WaveInput.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +26,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::fclose(stream);
     if (envelope.timeStamp().size() != 28)
         std::abort();
+
+    // The bytes as an envelope file's body.
+    {
+        const QString path = QDir::tempPath() + QString("/fuzz_levl-%1.bef").arg(QCoreApplication::applicationPid());
+        QFile file(path);
+        QFile::remove(path);
+        if (!file.open(QIODevice::WriteOnly))
+            std::abort();
+        file.write("levl", 4);
+        const quint32 bodySize = quint32(size);
+        file.write(reinterpret_cast<const char*>(&bodySize), 4);
+        file.write(reinterpret_cast<const char*>(data), qint64(size));
+        file.close();
+        QMMultiMedia::WaveInput input;
+        input.loadEnvelope(QFile::encodeName(path).constData());
+        const QMMultiMedia::PeakVector* loaded = input.peakVector().get();
+        if (qint64(loaded->numberOfChannels()) * loaded->numberOfPeaks() * 2 > qint64(size))
+            std::abort();
+        input.peakAt(1, 0, 512.0f);
+        QFile::remove(path);
+    }
 
     // The bytes as peak values: up to 4 channels of pairs.
     QMMultiMedia::PeakVector peaks;

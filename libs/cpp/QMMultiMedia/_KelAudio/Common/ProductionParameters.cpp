@@ -1,6 +1,10 @@
 #include "QMMultiMedia/_KelAudio/Common/ProductionParameters.h"
 
+#include "MTools/FrameCount.h"
+
 #include <QDebug>
+
+#include <cmath>
 
 namespace QMMultiMedia {
 
@@ -24,6 +28,17 @@ int ProductionParameters::currentSampleRate()
 int ProductionParameters::currentBitsPerSample()
 {
     return instance()->bitsPerSample();
+}
+
+QString ProductionParameters::timecodeTextAt(double samples, float fileFps, int sampleRate)
+{
+    const float rate = int(fileFps) > 0 ? fileFps : currentFps();
+    qint32 frames = 0;
+    if (sampleRate != 0) {
+        const double value = double(rate) * samples / sampleRate;
+        frames = std::isfinite(value) && std::fabs(value) < 2147483647.0 ? qint32(value) : 0;
+    }
+    return FrameCount(frames, rate).timecodeText();
 }
 
 QString ProductionParameters::currentProjectName()

@@ -28,6 +28,11 @@ public:
     static int currentBitsPerSample();
     static QString currentProjectName();
 
+    // The timecode text of a sample position: counted at the file's own
+    // frame rate, or at the production's when the file records none (a
+    // rate whose whole part is not above 0); 0 frames at sample rate 0.
+    static QString timecodeTextAt(double samples, float fileFps, int sampleRate);
+
     void print() const;
 
 private:

@@ -1,6 +1,5 @@
 #include "QMMultiMedia/_KelAudio/Output/WaveOutput.h"
 
-#include "MTools/FrameCount.h"
 #include "QMMultiMedia/_KelAudio/Common/ProductionParameters.h"
 #include "QMMultiMedia/_KelAudio/Common/SampleConversion.h"
 
@@ -374,15 +373,7 @@ float WaveOutput::frameRate()
 
 QString WaveOutput::timecodeOf(double samples)
 {
-    const float own = frameRate();
-    const float rate = int(own) != 0 ? own : ProductionParameters::currentFps();
-    const int sampleRate = settings().sampleRate();
-    qint32 frames = 0;
-    if (sampleRate != 0) {
-        const double value = double(rate) * samples / sampleRate;
-        frames = std::isfinite(value) && std::fabs(value) < 2147483647.0 ? qint32(value) : 0;
-    }
-    return FrameCount(frames, rate).timecodeText();
+    return ProductionParameters::timecodeTextAt(samples, frameRate(), settings().sampleRate());
 }
 
 QString WaveOutput::durationTimecode()

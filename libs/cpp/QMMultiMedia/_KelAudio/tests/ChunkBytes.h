@@ -17,11 +17,9 @@ inline quint32 le(const QByteArray& bytes, int offset, int width)
     return value;
 }
 
-template <typename Write>
-QByteArray written(Write write)
+// Everything a stream holds, from its start.
+inline QByteArray allOf(FILE* stream)
 {
-    FILE* stream = std::tmpfile();
-    write(stream);
     std::fflush(stream);
     std::rewind(stream);
     QByteArray bytes;
@@ -29,6 +27,15 @@ QByteArray written(Write write)
     size_t got;
     while ((got = std::fread(block, 1, sizeof block, stream)) > 0)
         bytes.append(block, int(got));
+    return bytes;
+}
+
+template <typename Write>
+QByteArray written(Write write)
+{
+    FILE* stream = std::tmpfile();
+    write(stream);
+    const QByteArray bytes = allOf(stream);
     std::fclose(stream);
     return bytes;
 }

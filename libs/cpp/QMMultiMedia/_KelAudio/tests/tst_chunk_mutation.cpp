@@ -2,6 +2,7 @@
 // them must stay inside the chunk, the file and every buffer (the sanitizer
 // build checks the memory side), and fields must keep their widths.
 #include "ChunkBytes.h"
+#include "Mutation.h"
 #include "QMMultiMedia/_KelAudio/Common/EBUEnvelope.h"
 #include "QMMultiMedia/_KelAudio/Common/EBUInfo.h"
 #include "TestSupport.h"
@@ -17,33 +18,6 @@ using namespace QMMultiMedia;
 namespace {
 
 const int Iterations = 10000;
-
-// Flips bits, cuts the end off, or writes a small or hostile value into
-// one of the 32-bit fields (sizes and counts) at the given offsets.
-QByteArray mutated(QByteArray bytes, const QVector<int>& fields, QRandomGenerator& rng)
-{
-    const int edits = 1 + int(rng.bounded(3));
-    for (int e = 0; e < edits && !bytes.isEmpty(); ++e) {
-        switch (rng.bounded(3)) {
-        case 0: {
-            const int at = int(rng.bounded(bytes.size()));
-            bytes[at] = char(bytes.at(at) ^ (1 << rng.bounded(8)));
-            break;
-        }
-        case 1:
-            bytes.truncate(int(rng.bounded(bytes.size())));
-            break;
-        default: {
-            const int at = fields.at(int(rng.bounded(fields.size())));
-            const quint32 value = rng.bounded(2) ? quint32(bytes.size()) + rng.bounded(16u) - 8 : rng.generate();
-            for (int i = 0; i < 4 && at + i < bytes.size(); ++i)
-                bytes[at + i] = char(value >> (8 * i));
-            break;
-        }
-        }
-    }
-    return bytes;
-}
 
 FILE* streamOf(const QByteArray& bytes)
 {
@@ -79,7 +53,7 @@ void TestChunkMutation::bextChunks()
     const QByteArray chunk = ChunkBytes::written([&](FILE* stream) { source.writeTo(stream); });
     QRandomGenerator rng(0xB3A7);
     for (int i = 0; i < Iterations; ++i) {
-        const QByteArray bytes = mutated(chunk, {4, 8 + 338, 8 + 342}, rng);
+        const QByteArray bytes = Mutation::mutated(chunk, {4, 8 + 338, 8 + 342}, rng);
         FILE* stream = streamOf(bytes.mid(8));
         EBUInfo info;
         info.setChunkSize(int(sizeField(bytes)));
@@ -108,17 +82,14 @@ void TestChunkMutation::levlChunksAndEnvelopeFiles()
     const QString path = dir.filePath("mutated.bef");
     QRandomGenerator rng(0x1E71);
     for (int i = 0; i < Iterations; ++i) {
-        const QByteArray bytes = mutated(chunk, {4, 8, 12, 16, 20, 24, 28, 32, 36}, rng);
+        const QByteArray bytes = Mutation::mutated(chunk, {4, 8, 12, 16, 20, 24, 28, 32, 36}, rng);
         EBUEnvelope header;
         if (i % 10) {
             FILE* stream = streamOf(bytes.mid(8));
             header.readFrom(stream);
             std::fclose(stream);
         } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(bytes);
-            file.close();
+            QVERIFY(Mutation::writeInPlace(path, bytes));
             header.load(path);
         }
         QCOMPARE(header.timeStamp().size(), 28);
