@@ -419,16 +419,21 @@ void TestImageViewer::previewWithheld()
 
 void TestImageViewer::titleDragKeepsTheGrabbedPoint_data()
 {
+    QTest::addColumn<bool>("onBar");
     QTest::addColumn<QPointF>("press");
     QTest::addColumn<QPointF>("cursor");
     QTest::addColumn<QPoint>("position");
-    QTest::newRow("10 pixels from the left edge") << QPointF(10, 5) << QPointF(300, 200) << QPoint(290, 195);
-    QTest::newRow("rounded to whole pixels") << QPointF(10.4, 5.6) << QPointF(300.6, 200.4) << QPoint(291, 194);
-    QTest::newRow("cursor left of the screen") << QPointF(10, 0) << QPointF(-4, 3) << QPoint(-14, 3);
+    // Pressed on the bar, the press reaches the title as it would from the
+    // window system; sent to the title itself it keeps its fractions.
+    QTest::newRow("10 pixels from the left edge") << true << QPointF(10, 5) << QPointF(300, 200) << QPoint(290, 195);
+    QTest::newRow("cursor left of the screen") << true << QPointF(10, 0) << QPointF(-4, 3) << QPoint(-14, 3);
+    QTest::newRow("rounded to whole pixels") << false << QPointF(10.4, 5.6) << QPointF(300.6, 200.4)
+                                             << QPoint(291, 194);
 }
 
 void TestImageViewer::titleDragKeepsTheGrabbedPoint()
 {
+    QFETCH(bool, onBar);
     QFETCH(QPointF, press);
     QFETCH(QPointF, cursor);
     QFETCH(QPoint, position);
@@ -441,11 +446,9 @@ void TestImageViewer::titleDragKeepsTheGrabbedPoint()
     QCOMPARE(bar->pos(), QPoint(0, 0));
     QSignalSpy moved(&title, &WindowTitle::changePosition);
 
-    // Sent to the bar, the press reaches the title as it would from the
-    // window system.
     QMouseEvent down(QEvent::MouseButtonPress, press, title.mapToGlobal(press.toPoint()), Qt::LeftButton,
                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bar, &down);
+    QApplication::sendEvent(onBar ? bar : static_cast<QWidget*>(&title), &down);
     QMouseEvent move(QEvent::MouseMove, QPointF(0, 0), cursor, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&title, &move);
     QVERIFY(move.isAccepted());
