@@ -52,6 +52,26 @@ QPushButton* buttonOf(QWidget* root, const char* name)
     return root->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
+// A viewer on screen with a plain picture, and the controls the tests use.
+struct ShownViewer
+{
+    explicit ShownViewer(const QSize& picture)
+    {
+        viewer.resize(500, 450);
+        viewer.show();
+        viewer.slotLoad(QImage(picture, QImage::Format_RGB32));
+        area = viewer.imageArea();
+        slider = viewer.findChild<QSlider*>("ImageViewSlider");
+        fit = buttonOf(&viewer, "FitToScreenButton");
+        actual = buttonOf(&viewer, "ActualPixelsButton");
+    }
+    ImageViewer viewer;
+    ImageArea* area;
+    QSlider* slider;
+    QPushButton* fit;
+    QPushButton* actual;
+};
+
 } // namespace
 
 class TestImageViewer : public QObject
@@ -252,112 +272,89 @@ void TestImageViewer::stepButtons()
     QFETCH(int, start);
     QFETCH(QString, button);
     QFETCH(int, expected);
-    ImageViewer viewer;
-    viewer.resize(500, 450);
-    viewer.show();
-    viewer.slotLoad(QImage(400, 300, QImage::Format_RGB32));
-    auto* slider = viewer.findChild<QSlider*>("ImageViewSlider");
-    slider->setValue(start);
+    ShownViewer v(QSize(400, 300));
+    v.slider->setValue(start);
     // Back to fit mode, so that a step that does nothing leaves it there.
-    buttonOf(&viewer, "FitToScreenButton")->click();
-    QVERIFY(viewer.imageArea()->isFitMode());
+    v.fit->click();
+    QVERIFY(v.area->isFitMode());
 
-    QSignalSpy changes(slider, &QSlider::valueChanged);
-    buttonOf(&viewer, qPrintable(button))->click();
-    QCOMPARE(slider->value(), expected);
+    QSignalSpy changes(v.slider, &QSlider::valueChanged);
+    buttonOf(&v.viewer, qPrintable(button))->click();
+    QCOMPARE(v.slider->value(), expected);
     QCOMPARE(changes.count(), start == expected ? 0 : 1);
-    QCOMPARE(viewer.imageArea()->isFitMode(), start == expected);
+    QCOMPARE(v.area->isFitMode(), start == expected);
     if (start != expected)
-        QCOMPARE(viewer.imageArea()->zoom(), expected);
+        QCOMPARE(v.area->zoom(), expected);
 }
 
 void TestImageViewer::actualPixelsAtHundredLeavesFitMode()
 {
-    ImageViewer viewer;
-    viewer.resize(500, 450);
-    viewer.show();
-    viewer.slotLoad(QImage(1000, 800, QImage::Format_RGB32));
-    auto* fit = buttonOf(&viewer, "FitToScreenButton");
-    auto* actual = buttonOf(&viewer, "ActualPixelsButton");
-    QVERIFY(fit->isChecked());
-    QVERIFY(!actual->isChecked());
-    QVERIFY(viewer.imageArea()->isFitMode());
+    ShownViewer v(QSize(1000, 800));
+    QVERIFY(v.fit->isChecked());
+    QVERIFY(!v.actual->isChecked());
+    QVERIFY(v.area->isFitMode());
 
-    actual->click();
-    QVERIFY(!viewer.imageArea()->isFitMode());
-    QCOMPARE(viewer.imageArea()->zoom(), 100);
-    QCOMPARE(shownSize(viewer.imageArea()), QSize(1000, 800));
-    QVERIFY(!fit->isChecked());
-    QVERIFY(actual->isChecked());
-    QCOMPARE(infoOf(viewer.imageArea())->text(), QString("<H1>100%</H1>"));
-    QVERIFY(infoOf(viewer.imageArea())->isVisible());
+    v.actual->click();
+    QVERIFY(!v.area->isFitMode());
+    QCOMPARE(v.area->zoom(), 100);
+    QCOMPARE(shownSize(v.area), QSize(1000, 800));
+    QVERIFY(!v.fit->isChecked());
+    QVERIFY(v.actual->isChecked());
+    QCOMPARE(infoOf(v.area)->text(), QString("<H1>100%</H1>"));
+    QVERIFY(infoOf(v.area)->isVisible());
 
     // Unchecking it changes nothing else.
-    actual->click();
-    QVERIFY(!actual->isChecked());
-    QVERIFY(!viewer.imageArea()->isFitMode());
-    QCOMPARE(viewer.findChild<QSlider*>()->value(), 100);
+    v.actual->click();
+    QVERIFY(!v.actual->isChecked());
+    QVERIFY(!v.area->isFitMode());
+    QCOMPARE(v.slider->value(), 100);
 }
 
 void TestImageViewer::actualPixelsFromAnotherValue()
 {
-    ImageViewer viewer;
-    viewer.resize(500, 450);
-    viewer.show();
-    viewer.slotLoad(QImage(1000, 800, QImage::Format_RGB32));
-    auto* slider = viewer.findChild<QSlider*>("ImageViewSlider");
-    auto* actual = buttonOf(&viewer, "ActualPixelsButton");
-    slider->setValue(40);
-    QVERIFY(!actual->isChecked());
-    QCOMPARE(shownSize(viewer.imageArea()), QSize(400, 320));
-    QCOMPARE(infoOf(viewer.imageArea())->text(), QString("<H1>40%</H1>"));
-    actual->click();
-    QCOMPARE(slider->value(), 100);
-    QVERIFY(actual->isChecked());
-    QCOMPARE(viewer.imageArea()->zoom(), 100);
+    ShownViewer v(QSize(1000, 800));
+    v.slider->setValue(40);
+    QVERIFY(!v.actual->isChecked());
+    QCOMPARE(shownSize(v.area), QSize(400, 320));
+    QCOMPARE(infoOf(v.area)->text(), QString("<H1>40%</H1>"));
+    v.actual->click();
+    QCOMPARE(v.slider->value(), 100);
+    QVERIFY(v.actual->isChecked());
+    QCOMPARE(v.area->zoom(), 100);
     // Moving away from 100 unchecks it again.
-    slider->setValue(99);
-    QVERIFY(!actual->isChecked());
+    v.slider->setValue(99);
+    QVERIFY(!v.actual->isChecked());
 }
 
 void TestImageViewer::fitButtonFitsAgain()
 {
-    ImageViewer viewer;
-    viewer.resize(500, 450);
-    viewer.show();
-    viewer.slotLoad(QImage(1000, 800, QImage::Format_RGB32));
-    auto* fit = buttonOf(&viewer, "FitToScreenButton");
-    auto* actual = buttonOf(&viewer, "ActualPixelsButton");
-    actual->click();
-    fit->click();
-    QVERIFY(fit->isChecked());
-    QVERIFY(!actual->isChecked());
-    QVERIFY(viewer.imageArea()->isFitMode());
-    QVERIFY(!infoOf(viewer.imageArea())->isVisible());
-    const QSize area = viewer.imageArea()->size();
-    const QSize shown = shownSize(viewer.imageArea());
+    ShownViewer v(QSize(1000, 800));
+    v.actual->click();
+    v.fit->click();
+    QVERIFY(v.fit->isChecked());
+    QVERIFY(!v.actual->isChecked());
+    QVERIFY(v.area->isFitMode());
+    QVERIFY(!infoOf(v.area)->isVisible());
+    const QSize area = v.area->size();
+    const QSize shown = shownSize(v.area);
     QVERIFY(shown.width() == area.width() || shown.height() == area.height());
     QVERIFY(shown.width() <= area.width() && shown.height() <= area.height());
 }
 
 void TestImageViewer::pressingTheSliderLeavesFitMode()
 {
-    ImageViewer viewer;
-    viewer.resize(500, 450);
-    viewer.show();
-    viewer.slotLoad(QImage(1000, 800, QImage::Format_RGB32));
-    auto* slider = viewer.findChild<QSlider*>("ImageViewSlider");
-    slider->setValue(60);
-    buttonOf(&viewer, "FitToScreenButton")->click();
-    QVERIFY(viewer.imageArea()->isFitMode());
+    ShownViewer v(QSize(1000, 800));
+    v.slider->setValue(60);
+    v.fit->click();
+    QVERIFY(v.area->isFitMode());
 
-    slider->setSliderDown(true);
-    QVERIFY(!viewer.imageArea()->isFitMode());
-    QCOMPARE(viewer.imageArea()->zoom(), 60);
-    QLabel* info = infoOf(viewer.imageArea());
+    v.slider->setSliderDown(true);
+    QVERIFY(!v.area->isFitMode());
+    QCOMPARE(v.area->zoom(), 60);
+    QLabel* info = infoOf(v.area);
     QCOMPARE(info->text(), QString("<H1>60%</H1>"));
     QVERIFY(info->isVisible());
-    slider->setSliderDown(false);
+    v.slider->setSliderDown(false);
     QVERIFY(!info->isVisible());
 }
 
