@@ -1408,4 +1408,79 @@
         <translation>CSS-Stileditor</translation>
     </message>
 </context>
+<context>
+    <name>QMWidgets::ImageArea</name>
+    <message>
+        <source>&lt;H1&gt;Fit to Window&lt;/H1&gt;</source>
+        <translation>&lt;H1&gt;An Fenster anpassen&lt;/H1&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ImageViewer</name>
+    <message>
+        <source>Fit To Window</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Actual Pixels</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Open with Preview</source>
+        <translation>In Vorschau öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::WindowTitle</name>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Open with default program</source>
+        <translation>Mit Standardprogramm öffnen</translation>
+    </message>
+    <message>
+        <source>Forward via chat</source>
+        <translation>Per Chat weiterleiten</translation>
+    </message>
+    <message>
+        <source>Forward via e-mail</source>
+        <translation>Per E-Mail weiterleiten</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::DirView</name>
+    <message>
+        <source>Dir View</source>
+        <translation>Ordneransicht</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::DropWidget</name>
+    <message>
+        <source>&lt;H1&gt;Drop the photos here&lt;/H1&gt;</source>
+        <translation>&lt;H1&gt;Fotos hier ablegen&lt;/H1&gt;</translation>
+    </message>
+    <message>
+        <source>Click to open the photos</source>
+        <translation>Klicken, um Fotos zu öffnen</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <translation>Dateien öffnen</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+</context>
 </TS>

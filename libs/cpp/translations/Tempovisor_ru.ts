@@ -1408,4 +1408,79 @@
         <translation>Редактор стилей CSS</translation>
     </message>
 </context>
+<context>
+    <name>QMWidgets::ImageArea</name>
+    <message>
+        <source>&lt;H1&gt;Fit to Window&lt;/H1&gt;</source>
+        <translation>&lt;H1&gt;По размеру окна&lt;/H1&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ImageViewer</name>
+    <message>
+        <source>Fit To Window</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>Actual Pixels</source>
+        <translation>Реальный размер</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Open with Preview</source>
+        <translation>Открыть в просмотрщике</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::WindowTitle</name>
+    <message>
+        <source>Actions</source>
+        <translation>Действия</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Open with default program</source>
+        <translation>Открыть программой по умолчанию</translation>
+    </message>
+    <message>
+        <source>Forward via chat</source>
+        <translation>Переслать через чат</translation>
+    </message>
+    <message>
+        <source>Forward via e-mail</source>
+        <translation>Переслать по электронной почте</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::DirView</name>
+    <message>
+        <source>Dir View</source>
+        <translation>Просмотр папок</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::DropWidget</name>
+    <message>
+        <source>&lt;H1&gt;Drop the photos here&lt;/H1&gt;</source>
+        <translation>&lt;H1&gt;Перетащите фотографии сюда&lt;/H1&gt;</translation>
+    </message>
+    <message>
+        <source>Click to open the photos</source>
+        <translation>Нажмите, чтобы открыть фотографии</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <translation>Открыть файлы</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+</context>
 </TS>

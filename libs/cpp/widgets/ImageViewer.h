@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+
+class QLabel;
+class QLayout;
+class QMenu;
+class QMovie;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+
+namespace QMWidgets {
+
+// A scrollable picture area: the picture is shown scaled to a zoom
+// percentage or fitted to the area, with previous / next buttons at the
+// edges, an information label at the bottom and a loading animation in the
+// middle, all drawn above the picture.
+class ImageArea : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit ImageArea(QWidget* parent = nullptr);
+
+    void setPixmap(const QPixmap& pixmap);
+    QPixmap pixmap() const { return picture_; }
+    // Shows the picture again in the current mode, for the current size.
+    void refresh();
+    // A non-empty text is shown in the information label; an empty one
+    // only hides the label.
+    void setInfoText(const QString& text);
+    void setNavigationHidden(bool hidden);
+
+    int zoom() const { return zoom_; }
+    bool isFitMode() const { return fitMode_; }
+    QMovie* loadingMovie() const { return loadingMovie_; }
+
+signals:
+    void next();
+    void previous();
+    void infoChanged();
+
+public slots:
+    void slotZoom(int percent);
+    void slotFitScreen();
+    void slotHideInfo();
+    void slotShowInfo();
+    void slotNextClicked();
+    void slotPreviousClicked();
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyZoom(int percent);
+    void fitToWindow();
+    QPixmap scaledPicture(const QSize& size) const;
+    void startLoading();
+
+    QScrollArea* scrollArea_;
+    QLabel* previewLabel_;
+    int zoom_ = 100;
+    QPixmap picture_;
+    bool fitMode_ = true;
+    QPushButton* nextButton_;
+    QPushButton* previousButton_;
+    QLabel* infoLabel_;
+    QLabel* loadingLabel_;
+    QMovie* loadingMovie_;
+    bool navigationHidden_ = false;
+};
+
+// The picture area in a frame with a zoom slider, zoom step buttons,
+// "Actual Pixels" and "Fit To Window", and a button that opens the picture
+// in the desktop's own viewer. It does not walk through pictures itself:
+// it passes the previous / next wishes on to its owner.
+class ImageViewer : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit ImageViewer(QWidget* parent = nullptr);
+
+    void setInfoText(const QString& text);
+    void setNavigationHidden(bool hidden);
+    ImageArea* imageArea() const { return imageArea_; }
+
+signals:
+    void next();
+    void previous();
+    void systemPreviewOpened();
+    void infoChanged();
+
+public slots:
+    void slotLoad(const QString& path);
+    void slotLoad(const QImage& image);
+    void slotActualPixels();
+    void slotZoom(int value);
+    void slotFitScreen();
+    void slotIncZoom();
+    void slotDecZoom();
+    void slotSysPreview();
+    void slotShowInfo();
+
+private:
+    ImageArea* imageArea_;
+    QSlider* slider_;
+    QPushButton* fitButton_;
+    QPushButton* actualPixelsButton_;
+};
+
+// Opens a local file, or else an address, with the desktop's default
+// handler.
+void openPath(const QString& text);
+
+// A title bar of the window's own, for a window without the system's
+// frame: dragging it reports where the window should go, so that the
+// grabbed point stays under the cursor, and its close button asks to close.
+class WindowTitle : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit WindowTitle(QWidget* parent = nullptr);
+
+    // Installs the owner's tools at the start of the bar.
+    void setToolsLayout(QLayout* layout);
+    bool isMenuOpen() const { return menuOpen_; }
+    QMenu* actionsMenu() const { return actionsMenu_; }
+
+signals:
+    void changePosition(const QPoint& position);
+    void closeWindow();
+
+public slots:
+    void slotMenuAboutToShow();
+    void slotMenuAboutToHide();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QFrame* titleBar_;
+    QWidget* toolsWidget_;
+    QPushButton* hundredPercentButton_;
+    QPushButton* optimizeButton_;
+    QPushButton* closeButton_;
+    QPushButton* actionsButton_;
+    QMenu* actionsMenu_;
+    QPoint pressOffset_;
+    bool menuOpen_ = false;
+};
+
+} // namespace QMWidgets
