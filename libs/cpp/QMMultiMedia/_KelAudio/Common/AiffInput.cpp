@@ -119,16 +119,17 @@ bool AiffInput::parse()
             m_fileInfo.setNumberOfSamples(framesOfFormat * quint64(channels));
             haveFormat = true;
         } else if (std::memcmp(header, "SSND", 4) == 0) {
+            // The sound must start inside the chunk and the file.
+            const qint64 present = body.remaining();
             if (!body.take(8, bytes))
                 return false;
             const qint64 offset = field(bytes, 0, 4);
-            if (offset > size - 8)
+            if (offset > present - 8)
                 return false;
             const qint64 firstSound = bodyStart + 8 + offset;
-            // A cut recording keeps the audio it holds.
-            const qint64 present = std::max<qint64>(0, length - firstSound);
             m_fileInfo.setDataOffset(quint64(firstSound - 4));
-            m_fileInfo.setDataSize(quint64(std::min(size - 8 - offset, present)));
+            // A cut recording keeps the audio it holds.
+            m_fileInfo.setDataSize(quint64(present - 8 - offset));
             haveSound = true;
         } else if (std::memcmp(header, "COMT", 4) == 0) {
             if (body.take(2, bytes) && field(bytes, 0, 2) != 0 && body.take(6, bytes) && body.take(2, bytes)) {
