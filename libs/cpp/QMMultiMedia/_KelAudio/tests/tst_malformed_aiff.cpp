@@ -1,10 +1,11 @@
 // Hostile and broken AIFF files: each either opens with what it really
-// holds or is refused, and no case makes the reader ask for a block larger
-// than the file (plus the fixed buffers of the stream and the scan).
+// holds or is refused, and no case makes the heap grow by more than the
+// file (plus the fixed buffers of the stream and the scan). The heap is
+// watched in the address-sanitizer build.
 #include "AiffBytes.h"
-#include "AllocationWatch.h"
 #include "QMMultiMedia/_KelAudio/Common/AiffInput.h"
 #include "TestSupport.h"
+#include "WaveFixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,10 +18,10 @@ using namespace AiffBytes;
 
 namespace {
 
-// Stream buffers, path texts and the read block, whatever the file, and
-// the scan's bookkeeping per channel (at most 65535 of them).
-const size_t FixedOverhead = 64 * 1024;
-const size_t PerChannel = 64;
+// Conversion blocks, the scan's frames and the records, whatever the file,
+// and the scan's bookkeeping per channel (at most 65535 of them).
+const qint64 WorkingBuffers = 512 * 1024;
+const qint64 PerChannel = 64;
 
 const QByteArray Sound = QByteArray::fromHex("4000 c000 2000 e000");
 
@@ -126,7 +127,8 @@ void TestMalformedAiff::files()
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
     }
 
-    AllocationWatch::Scope watch;
+    WaveFixtures::HeapWatch heap;
+    qint64 growth = 0;
     int channels = 0;
     {
         AiffInput input;
@@ -146,9 +148,11 @@ void TestMalformedAiff::files()
         } else {
             QVERIFY(!input.file());
         }
+        growth = heap.peakGrowth();
     }
-    QVERIFY2(watch.largest() <= size_t(bytes.size()) + FixedOverhead + PerChannel * size_t(channels),
-             qPrintable(QStringLiteral("largest block %1 for a file of %2 bytes").arg(watch.largest()).arg(bytes.size())));
+    if (WaveFixtures::HeapWatch::active())
+        QVERIFY2(growth <= bytes.size() + WorkingBuffers + PerChannel * channels,
+                 qPrintable(QStringLiteral("heap grew by %1 for a file of %2 bytes").arg(growth).arg(bytes.size())));
 }
 
 TV_TEST_MAIN_CORE(TestMalformedAiff)
