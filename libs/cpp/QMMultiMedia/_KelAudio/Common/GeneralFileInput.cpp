@@ -31,10 +31,8 @@ enum Type { Bwf = 0, Wave = 1, Aiff = 2, Unknown = 3 };
 
 GeneralFileInput::GeneralFileInput() = default;
 
-GeneralFileInput::~GeneralFileInput()
-{
-    m_reader.release();
-}
+// The wrapped reader goes with its last holder, before the file-input part.
+GeneralFileInput::~GeneralFileInput() = default;
 
 FileInput* GeneralFileInput::reader()
 {
