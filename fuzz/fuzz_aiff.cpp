@@ -4,6 +4,7 @@
 // their buffers. Each input is written to one scratch file, rewritten in
 // place (truncating to nothing is slow where freed blocks are discarded).
 #include "QMMultiMedia/_KelAudio/Common/AiffInput.h"
+#include "TimecodeCalls.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -69,12 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     input.buildEnvelope();
     for (float scale : {1.0f, 100.0f, 512.0f})
         input.peakAt(1, 0, scale);
-    input.startTimecode();
-    input.endTimecode();
-    input.durationTimecode();
-    input.checkLtcChannel(-1);
-    input.ltcAt(100);
-    input.frameOfTimecodeText(QStringLiteral("00:00:01:00"));
-    input.ltcTimecodeText(100, true);
+    askTimecodes(input);
     return 0;
 }

@@ -5,6 +5,7 @@
 // timecode questions are asked too.
 #include "QMMultiMedia/_KelAudio/Common/FileInput.h"
 #include "QMMultiMedia/_KelAudio/Common/GeneralFileInput.h"
+#include "TimecodeCalls.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -66,12 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     for (float scale : {1.0f, 100.0f, 512.0f})
         input.peakAt(1, 0, scale);
-    input.startTimecode();
-    input.endTimecode();
-    input.durationTimecode();
-    input.checkLtcChannel(-1);
-    input.ltcAt(100);
-    input.frameOfTimecodeText(QStringLiteral("00:00:01:00"));
-    input.ltcTimecodeText(100, true);
+    askTimecodes(input);
     return 0;
 }
