@@ -1,8 +1,11 @@
 // WAV files come from anyone: opening one, reading all its samples,
 // building its envelope and asking for peaks must stay inside the file and
 // every buffer, and the counts found must not exceed what the file holds.
+// The file is opened as a caller of unknown formats would, and its
+// timecode questions are asked too.
 #include "QMMultiMedia/_KelAudio/Common/FileInput.h"
-#include "QMMultiMedia/_KelAudio/Common/WaveInput.h"
+#include "QMMultiMedia/_KelAudio/Common/GeneralFileInput.h"
+#include "TimecodeCalls.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -42,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             || file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
             std::abort();
     }
-    QMMultiMedia::WaveInput input;
+    QMMultiMedia::GeneralFileInput input;
     if (!input.openFile(QFile::encodeName(path).constData(), true))
         return 0;
     // Each input stands alone: no envelope file of an earlier one is used.
@@ -64,5 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     for (float scale : {1.0f, 100.0f, 512.0f})
         input.peakAt(1, 0, scale);
+    askTimecodes(input);
     return 0;
 }

@@ -15,16 +15,11 @@ template <typename Out>
 int convertFromFloat(const float* source, Out* destination, int count, double scale, double offset,
                      double low, double high)
 {
+    // Selects rather than branches, so that the loop vectorises.
     for (int i = 0; i < count; ++i) {
         const double v = (double(source[i]) + offset) * scale;
-        if (std::isnan(v))
-            destination[i] = 0;
-        else if (v > high)
-            destination[i] = Out(high);
-        else if (v < low)
-            destination[i] = Out(low);
-        else
-            destination[i] = Out(v);
+        const double clamped = v > high ? high : (v < low ? low : v);
+        destination[i] = Out(v == v ? clamped : 0.0);
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -99,27 +100,49 @@ void FileOutput::accumulatePeaks(const float* samples, unsigned count)
     if (channels <= 0 || !samples)
         return;
     const qint64 frames = qint64(count) / channels;
+    float peakOfPeaks = m_peakOfPeaks;
+    const qint32 blockLength = m_samplesPerPeak;
     for (int c = 0; c < channels; ++c) {
-        ChannelPeak& peak = m_channelPeaks[c];
-        for (qint64 f = 0; f < frames; ++f) {
-            const float x = samples[f * channels + c];
-            if (x < peak.minimum)
-                peak.minimum = x;
-            if (x > peak.maximum)
-                peak.maximum = x;
-            if (std::fabs(x) > m_peakOfPeaks) {
-                m_peakOfPeaks = std::fabs(x);
-                m_envelope.get()->setPosPeakOfPeaks(peak.frameIndex);
+        ChannelPeak peak = m_channelPeaks.at(c);
+        qint32 peakPosition = -1;
+        // A stretch runs to the end of the current block: its extremes
+        // first, and only when they beat the peak of peaks, the sample
+        // that does (the last one to set a new record).
+        for (qint64 f = 0; f < frames;) {
+            const qint64 n = std::min<qint64>(frames - f, blockLength - peak.blockCount);
+            const float* x = samples + f * channels + c;
+            float low = 0.0f, high = 0.0f;
+            for (qint64 i = 0; i < n; ++i) {
+                const float v = x[i * channels];
+                low = v < low ? v : low;
+                high = v > high ? v : high;
             }
-            ++peak.frameIndex;
-            if (++peak.blockCount == m_samplesPerPeak) {
+            if (-low > peakOfPeaks || high > peakOfPeaks) {
+                for (qint64 i = 0; i < n; ++i) {
+                    const float magnitude = std::fabs(x[i * channels]);
+                    if (magnitude > peakOfPeaks) {
+                        peakOfPeaks = magnitude;
+                        peakPosition = peak.frameIndex + qint32(i);
+                    }
+                }
+            }
+            peak.minimum = std::min(peak.minimum, low);
+            peak.maximum = std::max(peak.maximum, high);
+            peak.frameIndex += qint32(n);
+            peak.blockCount += qint32(n);
+            f += n;
+            if (peak.blockCount == blockLength) {
                 m_peaks.append(peak.maximum, peak.minimum, c);
                 peak.blockCount = 0;
                 peak.maximum = 0.0f;
                 peak.minimum = 0.0f;
             }
         }
+        if (peakPosition >= 0)
+            m_envelope.get()->setPosPeakOfPeaks(peakPosition);
+        m_channelPeaks[c] = peak;
     }
+    m_peakOfPeaks = peakOfPeaks;
 }
 
 void FileOutput::flushPeaks()

@@ -50,6 +50,8 @@ private slots:
     void oddDataIsPadded();
     void peaksAndLevl_data();
     void peaksAndLevl();
+    void peaksAcrossWrites_data();
+    void peaksAcrossWrites();
     void samples_data();
     void samples();
     void bext();
@@ -165,6 +167,73 @@ void TestWaveOutput::peaksAndLevl()
     QCOMPARE(le(bytes, levl + 134, 2), count == 300 ? 65535u : 0u);
     QCOMPARE(bytes.size(), levl + 8 + 128);
     QCOMPARE(le(bytes, 4, 4), quint32(bytes.size() - 8));
+}
+
+void TestWaveOutput::peaksAcrossWrites_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("framesPerWrite");
+
+    QTest::newRow("stereo, writes across blocks") << 2 << 700 << 111;
+    QTest::newRow("stereo, one frame per write") << 2 << 600 << 1;
+    QTest::newRow("3 channels, whole blocks") << 3 << 768 << 256;
+    QTest::newRow("mono, one write") << 1 << 1000 << 1000;
+}
+
+// Block pairs (maximum, minimum, both from 0) and the position of the
+// largest magnitude (the last sample to beat every earlier one, channel by
+// channel), whatever the writes the samples come in.
+void TestWaveOutput::peaksAcrossWrites()
+{
+    QFETCH(int, channels);
+    QFETCH(int, frames);
+    QFETCH(int, framesPerWrite);
+
+    QVector<float> samples(frames * channels);
+    quint32 state = 99;
+    for (float& x : samples) {
+        state = state * 1664525u + 1013904223u;
+        x = float(qint32(state)) / 2147483648.0f * 0.7f;
+    }
+    samples[5 * channels] = std::nanf("");
+    samples[(frames / 2) * channels + channels - 1] = -0.95f; // the record, late in the last channel
+    samples[(frames / 3) * channels] = 0.9f;
+
+    QVector<QVector<PeakPair>> pairs(channels);
+    float record = 0.0f;
+    int recordFrame = 0;
+    for (int c = 0; c < channels; ++c) {
+        float high = 0.0f, low = 0.0f;
+        for (int f = 0; f < frames; ++f) {
+            const float x = samples[f * channels + c];
+            if (x > high)
+                high = x;
+            if (x < low)
+                low = x;
+            if (std::fabs(x) > record) {
+                record = std::fabs(x);
+                recordFrame = f;
+            }
+            if ((f + 1) % 256 == 0) {
+                pairs[c].append(PeakPair(high, low));
+                high = low = 0.0f;
+            }
+        }
+        pairs[c].append(PeakPair(high, low));
+    }
+
+    WaveOutput out(QFile::encodeName(path("across.wav")).constData(), Settings(48000, channels, 1, 16), QString(),
+                   Handle(), false);
+    for (int f = 0; f < frames; f += framesPerWrite) {
+        const int n = std::min(framesPerWrite, frames - f);
+        out.write(samples.constData() + f * channels, unsigned(n * channels));
+    }
+    QVERIFY(out.close());
+    for (int c = 0; c < channels; ++c)
+        QCOMPARE(out.peaks().channel(c), pairs[c]);
+    QCOMPARE(out.envelope().get()->posPeakOfPeaks(), recordFrame);
+    QCOMPARE(recordFrame, frames / 2);
 }
 
 void TestWaveOutput::samples_data()

@@ -1,8 +1,7 @@
 // Files of our WAV writer read back: the same format, counts, comment and
 // Broadcast Wave record, the very integer samples written, and the envelope
 // taken from the levl chunk without a scan.
-#include "QMMultiMedia/_KelAudio/Common/FileInput.h"
-#include "QMMultiMedia/_KelAudio/Common/WaveInput.h"
+#include "QMMultiMedia/_KelAudio/Common/GeneralFileInput.h"
 #include "TestSupport.h"
 #include "WaveFixtures.h"
 
@@ -16,10 +15,11 @@ using namespace WaveFixtures;
 
 namespace {
 
-// The reader under test.
-std::unique_ptr<FileInput> openReader(const QString& path)
+// The input a caller uses for a file of unknown format; it hands
+// everything to the WAV reader.
+std::unique_ptr<GeneralFileInput> openReader(const QString& path)
 {
-    std::unique_ptr<FileInput> input(new WaveInput);
+    std::unique_ptr<GeneralFileInput> input(new GeneralFileInput);
     if (!input->openFile(QFile::encodeName(path).constData()))
         return nullptr;
     return input;
@@ -109,8 +109,9 @@ void TestWaveRoundTrip::roundTrip()
         QVERIFY(out.close());
     }
 
-    std::unique_ptr<FileInput> input = openReader(file);
+    std::unique_ptr<GeneralFileInput> input = openReader(file);
     QVERIFY(input);
+    QCOMPARE(input->typeName(), QString(bext ? "BWF" : "WAVE"));
     QCOMPARE(input->sampleRate(), 44100);
     QCOMPARE(input->channels(), channels);
     QCOMPARE(input->bitsPerSample(), bits);
