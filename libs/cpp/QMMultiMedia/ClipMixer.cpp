@@ -24,47 +24,35 @@ constexpr int kMinLatencyMs = 30;
 constexpr int kBufferMs = 30;
 constexpr int kFeedMs = 3;
 
-// The stream pulls its samples from here, on the mixer's thread.
-class RenderDevice : public QIODevice
+// Hands what the stream thread saw to the mixer, on the GUI thread.
+void postEvents(ClipMixer* mixer, const std::vector<ClipMixerCore::Event>& events)
+{
+    QMetaObject::invokeMethod(
+        mixer, [mixer, events] { mixer->deliver(events); }, Qt::QueuedConnection);
+}
+
+// Renders the mixer's frames on its thread, for the output or, without a
+// device, for nobody.
+class Renderer
 {
 public:
-    RenderDevice(ClipMixerCore* core, ClipMixer* mixer)
+    Renderer(ClipMixerCore* core, ClipMixer* mixer)
         : m_core(core)
         , m_mixer(mixer)
     {
     }
 
-    // Renders frames, for the stream or, without a device, for nobody. A
-    // stream that gives its own clock points passes timed = false.
-    qint64 renderFrames(qint16* out, int frames, bool timed = true)
+    // A stream that gives its own clock points passes timed = false.
+    void renderFrames(qint16* out, int frames, bool timed = true)
     {
         m_events.clear();
         if (timed)
             m_core->render(out, frames, monotonicNs(), &m_events);
         else
             m_core->render(out, frames, &m_events);
-        if (!m_events.empty()) {
-            ClipMixer* mixer = m_mixer;
-            std::vector<ClipMixerCore::Event> events = m_events;
-            QMetaObject::invokeMethod(
-                mixer, [mixer, events] { mixer->deliver(events); }, Qt::QueuedConnection);
-        }
-        return qint64(frames) * m_core->channels() * 2;
+        if (!m_events.empty())
+            postEvents(m_mixer, m_events);
     }
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return (1 << 20) + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const int bytesPerFrame = m_core->channels() * 2;
-        const int frames = int(qMin<qint64>(maxSize / bytesPerFrame, 1 << 16));
-        if (frames <= 0)
-            return 0;
-        return renderFrames(reinterpret_cast<qint16*>(data), frames);
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
     ClipMixerCore* m_core;
@@ -84,15 +72,13 @@ public:
         : m_deviceInfo(device)
         , m_format(format)
         , m_core(core)
-        , m_device(core, mixer)
+        , m_renderer(core, mixer)
     {
     }
 
 public slots:
     void open()
     {
-        // Unbuffered: the silent clock renders in exact amounts.
-        m_device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         const int bytesPerFrame = m_format.channelCount() * 2;
         if (!m_deviceInfo.isNull()) {
             m_output = new QAudioOutput(m_deviceInfo, m_format, this);
@@ -143,7 +129,6 @@ public slots:
         }
         delete m_silentTimer;
         m_silentTimer = nullptr;
-        m_device.close();
     }
 
 private:
@@ -165,7 +150,7 @@ private:
         if (m_unwritten.isEmpty() && free >= bytesPerFrame) {
             const int frames = int(qMin<qint64>(free / bytesPerFrame, 1 << 16));
             m_block.resize(frames * bytesPerFrame);
-            m_device.renderFrames(reinterpret_cast<qint16*>(m_block.data()), frames, false);
+            m_renderer.renderFrames(reinterpret_cast<qint16*>(m_block.data()), frames, false);
             const qint64 written = qMax<qint64>(0, m_sink->write(m_block.constData(), m_block.size()));
             if (written < m_block.size())
                 m_unwritten = m_block.mid(int(written));
@@ -180,7 +165,7 @@ private:
         while (frames > 0) {
             const int block = int(qMin<qint64>(frames, 4096));
             m_scratch.resize(size_t(block) * size_t(m_format.channelCount()));
-            m_device.renderFrames(m_scratch.data(), block);
+            m_renderer.renderFrames(m_scratch.data(), block);
             frames -= block;
         }
     }
@@ -188,7 +173,7 @@ private:
     QAudioDeviceInfo m_deviceInfo;
     QAudioFormat m_format;
     ClipMixerCore* m_core;
-    RenderDevice m_device;
+    Renderer m_renderer;
     QAudioOutput* m_output = nullptr;
     QIODevice* m_sink = nullptr;
     QTimer* m_feedTimer = nullptr;
@@ -262,10 +247,7 @@ ClipMixer::ClipMixer()
         ClipMixer* mixer = this;
         m_server = SoundServerStream::open(
             m_core.get(), qPrintable(QCoreApplication::applicationName()),
-            [mixer](const std::vector<ClipMixerCore::Event>& events) {
-                QMetaObject::invokeMethod(
-                    mixer, [mixer, events] { mixer->deliver(events); }, Qt::QueuedConnection);
-            });
+            [mixer](const std::vector<ClipMixerCore::Event>& events) { postEvents(mixer, events); });
         if (m_server)
             return;
     }
