@@ -18,7 +18,9 @@ namespace {
 // The largest RIFF size a 32-bit field holds.
 const quint64 MaxRiffSize = 0xFFFFFFFFull;
 // Samples converted per round, so large writes need no large scratch.
-const unsigned ConvertBlock = 4096;
+const unsigned ConvertBlock = 16384;
+// The stdio buffer of an open file.
+const size_t WriteBufferBytes = 64 * 1024;
 
 quint64 evenUp(quint64 value)
 {
@@ -218,6 +220,9 @@ bool WaveOutput::open(const char* path)
         std::fflush(stderr);
         return false;
     }
+    // Audio arrives in blocks of tens of kilobytes; a buffer of that order
+    // keeps the number of system calls per second of audio small.
+    std::setvbuf(m_stream, nullptr, _IOFBF, WriteBufferBytes);
     if (std::fwrite("RIFF", 1, 4, m_stream) != 4) {
         std::fprintf(stderr, "WaveOutput: write error of the %s\n", name.constData());
         std::fflush(stderr);
