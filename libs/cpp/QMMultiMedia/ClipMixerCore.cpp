@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+
+
 namespace QMMultiMedia {
 
 namespace {
@@ -107,14 +109,16 @@ void ClipMixerCore::applyCommands(std::vector<Event>* events)
                 break;
             }
             qint64 at = fittedFrame(c.stampNs) + latency;
+            bool waiting = true;
             if (at < m_rendered) {
                 // Asked for too late to keep its place: start at once.
                 at = m_rendered;
+                waiting = false;
                 ++m_late;
                 events->push_back({Event::Late, c.voice});
             }
             m_voices.push_back({c.voice, std::move(c.clip), at, std::max<qint64>(0, c.offsetFrames),
-                                std::clamp(c.gain, 0.0f, 1.0f)});
+                                std::clamp(c.gain, 0.0f, 1.0f), c.stampNs, waiting});
             break;
         }
         case Command::Stop:
@@ -130,6 +134,22 @@ void ClipMixerCore::applyCommands(std::vector<Event>* events)
     m_pending.clear();
 }
 
+void ClipMixerCore::replaceWaitingVoices(qint64 blockStart)
+{
+    // A voice that has not begun follows the clock as it learns more: a
+    // device that ran dry since the voice was placed plays every later frame
+    // that much later.
+    for (Voice& v : m_voices) {
+        if (!v.waiting)
+            continue;
+        if (v.startFrame < blockStart) {
+            v.waiting = false;
+            continue;
+        }
+        v.startFrame = std::max(blockStart, fittedFrame(v.stampNs) + m_latencyFrames);
+    }
+}
+
 void ClipMixerCore::render(qint16* out, int frames, qint64 nowNs, std::vector<Event>* events)
 {
     if (frames <= 0)
@@ -143,6 +163,7 @@ void ClipMixerCore::render(qint16* out, int frames, std::vector<Event>* events)
     if (frames <= 0)
         return;
     applyCommands(events);
+    replaceWaitingVoices(m_rendered);
 
     const size_t count = size_t(frames) * size_t(m_channels);
     m_mix.assign(count, 0.0f);

@@ -102,10 +102,13 @@ private:
         qint64 startFrame; // stream frame at which clip frame `offset` plays
         qint64 offset;
         float gain;
+        qint64 stampNs;  // of the request
+        bool waiting;    // not begun, and may still follow the clock
     };
 
     void addClockPoint(qint64 nowNs, qint64 frames);
     void applyCommands(std::vector<Event>* events);
+    void replaceWaitingVoices(qint64 blockStart);
     double fittedOffset() const;
 
     const int m_rate;

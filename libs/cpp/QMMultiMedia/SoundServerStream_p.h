@@ -2,14 +2,19 @@
 
 // The clip mixer's stream straight to the desktop's sound server
 // (PulseAudio, or PipeWire speaking its protocol). Unlike the toolkit's audio
-// output it tells how long a frame takes to be heard, so sounds are placed
-// to the frame of what the user hears.
+// output it keeps a small server-side buffer full from a thread of its own,
+// so the moments its writes go through follow the server's clock closely
+// and sounds are placed to the frame of what the user hears.
 
 #include "QMMultiMedia/ClipMixerCore.h"
 
+#include <pulse/sample.h>
+
 #include <atomic>
+#include <future>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -28,14 +33,13 @@ public:
     ~SoundServerStream();
 
     // From request to sound: the buffer plus headroom for a late caller.
-    static constexpr int kLatencyMs = 50;
+    static constexpr int kLatencyMs = 70;
 
 private:
-    SoundServerStream(ClipMixerCore* core, void* connection, Deliver deliver);
-    void run();
+    SoundServerStream(ClipMixerCore* core, Deliver deliver);
+    void run(pa_sample_spec sampleFormat, const std::string& clientName, std::promise<bool> connected);
 
     ClipMixerCore* m_core;
-    void* m_connection;
     Deliver m_deliver;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;

@@ -82,6 +82,8 @@ private slots:
     void lateVoiceStartsAtOnce();
     void clockFromDeviceReports_data();
     void clockFromDeviceReports();
+    void waitingVoiceFollowsAPause_data();
+    void waitingVoiceFollowsAPause();
     void stopEndsSilently();
     void loader_data();
     void loader();
@@ -224,6 +226,52 @@ void TestClipMixer::clockFromDeviceReports()
         }
     }
     QCOMPARE(first, placed);
+}
+
+void TestClipMixer::waitingVoiceFollowsAPause_data()
+{
+    // The device reports frame = time - 500 until the sound is placed (at
+    // 10000 - 500 + latency), then that it ran dry for 3000 frames. How far
+    // the stream had got when that report came decides what moves.
+    QTest::addColumn<qint64>("renderedBeforeReport");
+    QTest::addColumn<qint64>("placed");
+    QTest::newRow("still waiting: follows the pause")
+        << qint64(4410) << qint64(10000 - 3500 + kLatency);
+    QTest::newRow("already playing: keeps going")
+        << qint64(10000 - 500 + kLatency + 441) << qint64(10000 - 500 + kLatency);
+}
+
+void TestClipMixer::waitingVoiceFollowsAPause()
+{
+    QFETCH(qint64, renderedBeforeReport);
+    QFETCH(qint64, placed);
+    ClipMixerCore core{kRate, 2, kLatency};
+    std::vector<ClipMixerCore::Event> events;
+    std::vector<qint16> out;
+    auto renderTo = [&](qint64 frames) {
+        while (core.framesRendered() < frames) {
+            std::vector<qint16> block(kBlock * 2);
+            core.render(block.data(), kBlock, &events);
+            out.insert(out.end(), block.begin(), block.end());
+        }
+    };
+    for (int t = 9000; t <= 9200; t += 100)
+        core.clockPoint(stampOfFrame(t), t - 500);
+    const qint64 clipFrames = 2000;
+    core.start(1, constantClip(1000, clipFrames), stampOfFrame(10000), 0, 1.0f);
+    renderTo(renderedBeforeReport);
+    core.clockPoint(stampOfFrame(9300), 5800);
+    renderTo(placed + clipFrames + kBlock);
+    // The whole clip, in one piece, from where it was placed.
+    std::vector<qint64> sounding;
+    for (size_t i = 0; i < out.size(); i += 2) {
+        if (out[i] != 0)
+            sounding.push_back(qint64(i / 2));
+    }
+    QCOMPARE(qint64(sounding.size()), clipFrames);
+    QCOMPARE(sounding.front(), placed);
+    QCOMPARE(sounding.back(), placed + clipFrames - 1);
+    QCOMPARE(core.lateVoices(), 0);
 }
 
 void TestClipMixer::stopEndsSilently()

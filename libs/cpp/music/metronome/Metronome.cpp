@@ -138,14 +138,16 @@ void Metronome::setOverlay(const QPixmap& picture, const char* name)
 
 void Metronome::plainTick(bool fromTimer)
 {
+    // The sound is asked for before the picture changes: the first use of a
+    // picture decodes it, and a sound asked for after that might come late.
+    if (m_audibleTick && fromTimer)
+        playSound("tick.wav");
     const bool odd = m_tickCount % 2 != 0;
     if (m_visibleTick && m_audibleTick) {
         if (odd)
             setOverlay(baseEyesLeftPixmap(), baseName);
         else
             setOverlay(eyesRightPixmap(), eyesRightName);
-        if (fromTimer)
-            playSound("tick.wav");
     } else if (m_visibleTick) {
         if (odd)
             setOverlay(muteEyesLeftPixmap(), muteEyesLeftName);
@@ -153,8 +155,6 @@ void Metronome::plainTick(bool fromTimer)
             setOverlay(muteEyesRightPixmap(), muteEyesRightName);
     } else if (m_audibleTick) {
         setOverlay(eyesClosedPixmap(), eyesClosedName);
-        if (fromTimer)
-            playSound("tick.wav");
     } else {
         setOverlay(eyesClosedMutePixmap(), eyesClosedMuteName);
     }
@@ -169,6 +169,8 @@ void Metronome::tick(bool fromTimer)
     }
     if (m_barPosition >= beatsPerBar) {
         m_barPosition = 0;
+        if (m_audibleTick && fromTimer)
+            playSound("bell.wav");
         if (m_visibleTick && m_audibleTick)
             setOverlay(beatPixmap(), beatName);
         else if (m_visibleTick)
@@ -177,8 +179,6 @@ void Metronome::tick(bool fromTimer)
             setOverlay(eyesClosedPixmap(), eyesClosedName);
         else
             setOverlay(eyesClosedMutePixmap(), eyesClosedMuteName);
-        if (m_audibleTick && fromTimer)
-            playSound("bell.wav");
     }
     m_beats->setCurrentBeat(m_barPosition);
     if (m_barPosition != 0)
