@@ -52,6 +52,15 @@ struct Stream
             ++blocks;
         }
     }
+    // The same for a device that reports its own clock points.
+    void renderReportedUntil(qint64 frames)
+    {
+        while (core.framesRendered() < frames) {
+            std::vector<qint16> block(kBlock * 2);
+            core.render(block.data(), kBlock, &events);
+            out.insert(out.end(), block.begin(), block.end());
+        }
+    }
     qint64 firstNonZeroFrame(qint64 from = 0) const
     {
         for (size_t i = size_t(from * 2); i < out.size(); ++i) {
@@ -204,28 +213,12 @@ void TestClipMixer::clockFromDeviceReports()
 {
     QFETCH(QVector<QPoint>, points);
     QFETCH(qint64, placed);
-    ClipMixerCore core{kRate, 2, kLatency};
-    std::vector<ClipMixerCore::Event> events;
-    std::vector<qint16> out;
-    auto renderTo = [&](qint64 frames) {
-        while (core.framesRendered() < frames) {
-            std::vector<qint16> block(kBlock * 2);
-            core.render(block.data(), kBlock, &events);
-            out.insert(out.end(), block.begin(), block.end());
-        }
-    };
+    Stream s;
     for (const QPoint& p : points)
-        core.clockPoint(stampOfFrame(p.x()), p.y());
-    core.start(1, constantClip(1000, 10), stampOfFrame(10000), 0, 1.0f);
-    renderTo(placed + 100);
-    qint64 first = -1;
-    for (size_t i = 0; i < out.size(); ++i) {
-        if (out[i] != 0) {
-            first = qint64(i / 2);
-            break;
-        }
-    }
-    QCOMPARE(first, placed);
+        s.core.clockPoint(stampOfFrame(p.x()), p.y());
+    s.core.start(1, constantClip(1000, 10), stampOfFrame(10000), 0, 1.0f);
+    s.renderReportedUntil(placed + 100);
+    QCOMPARE(s.firstNonZeroFrame(), placed);
 }
 
 void TestClipMixer::waitingVoiceFollowsAPause_data()
@@ -245,33 +238,20 @@ void TestClipMixer::waitingVoiceFollowsAPause()
 {
     QFETCH(qint64, renderedBeforeReport);
     QFETCH(qint64, placed);
-    ClipMixerCore core{kRate, 2, kLatency};
-    std::vector<ClipMixerCore::Event> events;
-    std::vector<qint16> out;
-    auto renderTo = [&](qint64 frames) {
-        while (core.framesRendered() < frames) {
-            std::vector<qint16> block(kBlock * 2);
-            core.render(block.data(), kBlock, &events);
-            out.insert(out.end(), block.begin(), block.end());
-        }
-    };
+    Stream s;
     for (int t = 9000; t <= 9200; t += 100)
-        core.clockPoint(stampOfFrame(t), t - 500);
+        s.core.clockPoint(stampOfFrame(t), t - 500);
     const qint64 clipFrames = 2000;
-    core.start(1, constantClip(1000, clipFrames), stampOfFrame(10000), 0, 1.0f);
-    renderTo(renderedBeforeReport);
-    core.clockPoint(stampOfFrame(9300), 5800);
-    renderTo(placed + clipFrames + kBlock);
+    s.core.start(1, constantClip(1000, clipFrames), stampOfFrame(10000), 0, 1.0f);
+    s.renderReportedUntil(renderedBeforeReport);
+    s.core.clockPoint(stampOfFrame(9300), 5800);
+    s.renderReportedUntil(placed + clipFrames + kBlock);
     // The whole clip, in one piece, from where it was placed.
-    std::vector<qint64> sounding;
-    for (size_t i = 0; i < out.size(); i += 2) {
-        if (out[i] != 0)
-            sounding.push_back(qint64(i / 2));
-    }
-    QCOMPARE(qint64(sounding.size()), clipFrames);
-    QCOMPARE(sounding.front(), placed);
-    QCOMPARE(sounding.back(), placed + clipFrames - 1);
-    QCOMPARE(core.lateVoices(), 0);
+    QCOMPARE(s.firstNonZeroFrame(), placed);
+    QCOMPARE(s.firstNonZeroFrame(placed + clipFrames), qint64(-1));
+    for (qint64 f = placed; f < placed + clipFrames; ++f)
+        QVERIFY2(s.out[size_t(f * 2)] != 0, qPrintable(QString("silent at %1").arg(f)));
+    QCOMPARE(s.core.lateVoices(), 0);
 }
 
 void TestClipMixer::stopEndsSilently()
