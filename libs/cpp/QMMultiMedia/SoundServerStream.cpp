@@ -5,7 +5,6 @@
 
 #include <future>
 #include <pthread.h>
-
 #include <sched.h>
 
 namespace QMMultiMedia {
