@@ -105,9 +105,9 @@ void TestVCardInjection::framingLinesLeftOut()
 
     const vCardLine doe("N", QStringList{"Doe", "John"}, QList<P>());
     const vCardLine tel("TEL", QStringList{"1"}, QList<P>{P("home", P::Type)});
-    const vCard card({doe, vCardLine(name, QStringList{value}, QList<P>()), tel});
-    const QList<vCardLine> expected =
-        leftOut ? QList<vCardLine>{doe, tel} : QList<vCardLine>{doe, vCardLine(name, QStringList{value}, QList<P>()), tel};
+    const vCardLine odd(name, QStringList{value}, QList<P>());
+    const vCard card({doe, odd, tel});
+    const QList<vCardLine> expected = leftOut ? QList<vCardLine>{doe, tel} : QList<vCardLine>{doe, odd, tel};
 
     for (const vCard::Format format : {vCard::Version21, vCard::Version30}) {
         if (leftOut)

@@ -367,7 +367,8 @@ void TestMidiFile::headerCountsTracks()
     expected += "0, 0, End_of_file\n";
 
     const QByteArray bytes = FileBytes::read(path);
-    QCOMPARE(bytes.left(14).toHex(' '), (hex("4D546864 00000006 0001") + char(tracks >> 8) + char(tracks) + hex("0060")).toHex(' '));
+    const QByteArray header = hex("4D546864 00000006 0001") + char(tracks >> 8) + char(tracks) + hex("0060");
+    QCOMPARE(bytes.left(14).toHex(' '), header.toHex(' '));
     int exitCode = 0;
     QCOMPARE(midicsvOf(path, &exitCode), expected);
     QCOMPARE(exitCode, 0);

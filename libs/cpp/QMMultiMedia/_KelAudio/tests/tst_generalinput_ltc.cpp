@@ -413,7 +413,8 @@ void TestGeneralInputLtc::timecodeAfterSilence()
     for (qint64 position : {qint64(0), qint64(leadIn / 2), qint64(leadIn) - 100}) {
         const LTCData first = input.ltcAt(position);
         QVERIFY(first.valid());
-        QCOMPARE(digitsOf(first.hours(), first.minutes(), first.seconds(), first.frameDigit()), QStringLiteral("00000000"));
+        QCOMPARE(digitsOf(first.hours(), first.minutes(), first.seconds(), first.frameDigit()),
+                 QStringLiteral("00000000"));
         QVERIFY2(std::fabs(double(first.audioFrame() - leadIn)) <= samplesPerBit,
                  qPrintable(QStringLiteral("first frame at %1").arg(first.audioFrame())));
     }
