@@ -182,10 +182,11 @@ QByteArray MetaTagsBase::tagBytes(bool* ok) const
     fits = fits && appendText(tag, "TPOS", m_strDiscNumber);
     if (fits && !m_strComments.isEmpty())
         fits = appendFrame(tag, "COMM", QByteArray("\x03" "eng", 4) + '\0' + m_strComments.toUtf8());
+    // The year goes into TDRC, the recording time: version 2.4 has no TYER.
     fits = fits && appendText(tag, "TPE1", m_strArtist) && appendText(tag, "TIT2", m_strTitle)
            && appendText(tag, "TEXT", m_strLyricist) && appendText(tag, "TIT3", m_strSubTitle)
            && appendText(tag, "TCOP", m_strCopyright) && appendText(tag, "TRCK", m_strTrackNumber)
-           && appendText(tag, "TYER", m_strYear) && appendText(tag, "TALB", m_strAlbum);
+           && appendText(tag, "TDRC", m_strYear) && appendText(tag, "TALB", m_strAlbum);
     if (fits && !m_imgCover.isNull()) {
         // The MIME type must say what the bytes are: JPEG when asked for,
         // PNG for every other format name.

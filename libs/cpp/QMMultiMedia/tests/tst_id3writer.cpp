@@ -115,10 +115,10 @@ void TestId3Writer::everyFrameInOrder()
     Id3Record record;
     record.fillAll(drawnCover());
     const QByteArray tag = record.tag();
-    QCOMPARE(frameIds(tag), QString("TENC TCOM TCON TPOS COMM TPE1 TIT2 TEXT TIT3 TCOP TRCK TYER TALB APIC").split(' '));
+    QCOMPARE(frameIds(tag), QString("TENC TCOM TCON TPOS COMM TPE1 TIT2 TEXT TIT3 TCOP TRCK TDRC TALB APIC").split(' '));
     QCOMPARE(framePayload(tag, "COMM"), QByteArray("\x03" "eng", 4) + '\0' + QString("Kommentar äö").toUtf8());
     QCOMPARE(framePayload(tag, "TRCK"), QByteArray("\x03" "3/12"));
-    QCOMPARE(framePayload(tag, "TYER"), QByteArray("\x03" "2026"));
+    QCOMPARE(framePayload(tag, "TDRC"), QByteArray("\x03" "2026"));
     // Building does not change the record.
     QCOMPARE(record.tag(), tag);
 }

@@ -120,7 +120,8 @@ public:
     // Linear timecode, answered by the input's own decoder.
     // A negative channel: -1 when no channel carries timecode, else 0.
     virtual int checkLtcChannel(const int& channel);
-    // The frame at an audio frame; an invalid frame at -1 without a decoder.
+    // The frame at or after an audio frame (the first frame for a position
+    // before it); an invalid frame at -1 without a decoder or after the last.
     virtual LTCData ltcAt(qint64 frame);
     virtual qint64 frameOfTimecode(int hours, int minutes, int seconds, int frames);
     // "hh:mm:ss:ff"; -1 for fewer than four parts.

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -134,9 +135,10 @@ void TestLtcMutation::mutatedCaches()
         if (frames.empty())
             continue;
 
-        // Lookups find the first frame at or after a position.
+        // Lookups find the first frame at or after a position, also before
+        // the first frame.
         for (int probe = 0; probe < 4; ++probe) {
-            const qint64 low = frames.front().audioFrame();
+            const qint64 low = std::max<qint64>(INT_MIN, frames.front().audioFrame() - 2000);
             const qint64 high = frames.back().audioFrame();
             const qint32 p = qint32(low + qint64(rng.bounded(quint32(std::min<qint64>(high - low, 1 << 30)) + 1)));
             const auto expected = std::lower_bound(frames.begin(), frames.end(), qint64(p),
