@@ -42,7 +42,14 @@ public:
     // ---- settings ---------------------------------------------------------
     // Keys are "<application name>/<key>", or the bare key while the
     // unprefixed flag is set. A missing key gives the caller's default.
+    // When the default is a number, a stored value that does not read as a
+    // number of the default's type counts as missing too, so a damaged or
+    // hand-edited store never turns into a zero.
     static QVariant settingsValue(const QString& key, const QVariant& defaultValue = QVariant());
+    // A stored number from minimum to maximum; the default when nothing is
+    // stored or what is stored is anything else.
+    static int settingsInt(const QString& key, int defaultValue, int minimum, int maximum);
+    static double settingsReal(const QString& key, double defaultValue, double minimum, double maximum);
     static void setSettingsValue(const QString& key, const QVariant& value);
     static QString composedSettingsKey(const QString& key);
     void setUnprefixedSettings(bool unprefixed) { unprefixedSettings_ = unprefixed; }

@@ -77,7 +77,7 @@ void App::slotCallRateReminderInternal()
         mainWidget_->show();
     if (!settingsValue("AutoReminder", true).toBool())
         return;
-    const int count = settingsValue("AutoReminderCount", 1).toInt();
+    const int count = settingsInt("AutoReminderCount", 1, 1, INT_MAX);
     const int period = reminderPeriod_ < 1 ? 1 : reminderPeriod_;
     if (count % period == 0) {
         QPointer<ReminderStateDialog> dialog;
