@@ -189,6 +189,10 @@ public:
     // The kind that setupReminders stores for a set of kinds and a drawn
     // number (the number is not used for single kinds and for 8).
     static int chooseReminderKind(int kinds, unsigned int random);
+    // Ends the event loop like quit(), but asks nothing on the way out: the
+    // quit-time reminder is neither shown nor counted. For a termination
+    // signal (a logout, a service stop), when nobody may be there to answer.
+    void quitWithoutAsking();
     HelpDialog* helpDialog() const;
     // Shows the introduction half a second later unless the user chose to
     // skip it for good.
@@ -280,6 +284,7 @@ protected:
     QStringList helpSlides_;
     QString tutorialVideoUrl_;
     int reminderKind_ = 1;
+    bool quittingWithoutAsking_ = false;
     QString facebookShareUrl_;
     QString extraShareUrl_;
     QString twitterShareUrl_;

@@ -69,8 +69,20 @@ void App::handleReminderResult(int state)
     }
 }
 
+void App::quitWithoutAsking()
+{
+    quittingWithoutAsking_ = true;
+    QCoreApplication::quit();
+}
+
 void App::slotCallRateReminderInternal()
 {
+    if (quittingWithoutAsking_) {
+        // This quit is over once it got here; a later event loop quits as
+        // usual again.
+        quittingWithoutAsking_ = false;
+        return;
+    }
     // After the main window was closed the reminder still needs a visible
     // parent.
     if (mainWidget_ && !mainWidget_->isVisible())
