@@ -18,7 +18,7 @@ AudioPlayer* AudioPlayer::instance()
     if (!g_audioPlayer) {
         g_audioPlayer = new AudioPlayer;
         const bool muted = QMWidgets::App::settingsValue(kMuteKey, false).toBool();
-        const double volume = QMWidgets::App::settingsValue(kVolumeKey, 50).toReal();
+        const double volume = QMWidgets::App::settingsReal(kVolumeKey, 50, 0, 100);
         // Mute first: a muted run saved volume 0, and the volume an unmute
         // returns to is then the player's own start volume.
         g_audioPlayer->m_native->setMuted(muted);

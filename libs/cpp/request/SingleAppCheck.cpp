@@ -5,6 +5,8 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <unistd.h>
+
 namespace QMRequest {
 
 namespace {
@@ -12,10 +14,15 @@ const char* const kBuffer = "tvMessage";
 const char* const kDone = "tvDone";
 } // namespace
 
-SingleAppCheck::SingleAppCheck(const QString& key)
-    : key_(key)
+QString SingleAppCheck::instanceName(const QString& key)
 {
-    memory_.setKey(key_);
+    return key + QLatin1Char('-') + QString::number(::getuid());
+}
+
+SingleAppCheck::SingleAppCheck(const QString& key)
+    : name_(instanceName(key))
+{
+    memory_.setKey(name_);
     if (memory_.attach(QSharedMemory::ReadWrite)) {
         // A segment whose owner no longer answers was left behind by an
         // instance that crashed; whoever creates it anew is the first.
@@ -41,7 +48,7 @@ SingleAppCheck::SingleAppCheck(const QString& key)
 bool SingleAppCheck::serverAnswers() const
 {
     QLocalSocket probe;
-    probe.connectToServer(key_, QIODevice::WriteOnly);
+    probe.connectToServer(name_, QIODevice::WriteOnly);
     const bool answered = probe.waitForConnected(timeoutMs);
     probe.abort();
     return answered;
@@ -51,9 +58,11 @@ bool SingleAppCheck::becomeFirst()
 {
     server_ = new QLocalServer(this);
     connect(server_, SIGNAL(newConnection()), this, SLOT(slotReceiveMessage()));
+    // Only this user may connect: nobody else can hand us a message.
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
     // A socket file left by a crashed instance would make listen fail.
-    QLocalServer::removeServer(key_);
-    if (!server_->listen(key_)) {
+    QLocalServer::removeServer(name_);
+    if (!server_->listen(name_)) {
         qDebug() << "Unable to listen for other instances:" << server_->errorString();
         return false;
     }
@@ -65,7 +74,7 @@ bool SingleAppCheck::sendMessage(const QString& message)
     if (!running_)
         return false;
     QLocalSocket socket(this);
-    socket.connectToServer(key_, QIODevice::WriteOnly);
+    socket.connectToServer(name_, QIODevice::WriteOnly);
     if (!socket.waitForConnected(timeoutMs)) {
         qDebug() << socket.errorString();
         return false;

@@ -10,10 +10,12 @@ class QLocalSocket;
 namespace QMRequest {
 
 // Tells the first instance of an application from later ones: the first
-// holds a one-byte shared-memory segment under the key and listens on a
-// local socket of the same name; later instances find the segment and can
-// hand the first a text message. One message per connection, its UTF-8
-// bytes, ended by the sender closing the connection.
+// holds a one-byte shared-memory segment and listens on a local socket,
+// both named by the key and the user's id; later instances find the
+// segment and can hand the first a text message. The socket admits only
+// the user who owns it, so instances of other accounts neither see nor
+// reach each other. One message per connection, its UTF-8 bytes, ended by
+// the sender closing the connection.
 class SingleAppCheck : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,10 @@ public:
     static constexpr int maxMessageBytes = 64 * 1024;
 
     explicit SingleAppCheck(const QString& key);
+
+    // The name of the segment and the socket for a key: the key, a dash and
+    // the id of the user running this process.
+    static QString instanceName(const QString& key);
 
     bool isRunning() const { return running_; }
     // True when the message reached the running instance; always false in
@@ -40,7 +46,7 @@ private:
     void finishMessage(QLocalSocket* socket);
 
     bool running_ = false;
-    QString key_;
+    QString name_;
     QSharedMemory memory_;
     QLocalServer* server_ = nullptr;
 };

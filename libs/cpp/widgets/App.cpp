@@ -17,6 +17,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace QMWidgets {
@@ -46,6 +48,36 @@ QString namedSubfolder(QStandardPaths::StandardLocation kind)
 {
     return firstLocation(kind) + "/" + QCoreApplication::organizationName() + "/"
         + QCoreApplication::applicationName() + "/";
+}
+
+// Whether the stored value reads as a number of the kind the default is,
+// within that kind's range; values read for anything but a number pass.
+bool readsAsNumberLike(const QVariant& stored, const QVariant& like)
+{
+    bool ok = false;
+    switch (like.userType()) {
+    case QMetaType::Int: {
+        const qlonglong value = stored.toLongLong(&ok);
+        return ok && value >= INT_MIN && value <= INT_MAX;
+    }
+    case QMetaType::UInt: {
+        const qulonglong value = stored.toULongLong(&ok);
+        return ok && value <= UINT_MAX;
+    }
+    case QMetaType::LongLong:
+        stored.toLongLong(&ok);
+        return ok;
+    case QMetaType::ULongLong:
+        stored.toULongLong(&ok);
+        return ok;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double value = stored.toDouble(&ok);
+        return ok && std::isfinite(value);
+    }
+    default:
+        return true;
+    }
 }
 
 } // namespace
@@ -108,7 +140,20 @@ QVariant App::settingsValue(const QString& key, const QVariant& defaultValue)
     const App* app = instance();
     if (!app || !app->settings_)
         return defaultValue;
-    return app->settings_->value(composedSettingsKey(key), defaultValue);
+    const QVariant stored = app->settings_->value(composedSettingsKey(key), defaultValue);
+    return readsAsNumberLike(stored, defaultValue) ? stored : defaultValue;
+}
+
+int App::settingsInt(const QString& key, int defaultValue, int minimum, int maximum)
+{
+    const int value = settingsValue(key, defaultValue).toInt();
+    return value < minimum || value > maximum ? defaultValue : value;
+}
+
+double App::settingsReal(const QString& key, double defaultValue, double minimum, double maximum)
+{
+    const double value = settingsValue(key, defaultValue).toDouble();
+    return value < minimum || value > maximum ? defaultValue : value;
 }
 
 void App::setSettingsValue(const QString& key, const QVariant& value)

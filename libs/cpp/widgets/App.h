@@ -42,7 +42,14 @@ public:
     // ---- settings ---------------------------------------------------------
     // Keys are "<application name>/<key>", or the bare key while the
     // unprefixed flag is set. A missing key gives the caller's default.
+    // When the default is a number, a stored value that does not read as a
+    // number of the default's type counts as missing too, so a damaged or
+    // hand-edited store never turns into a zero.
     static QVariant settingsValue(const QString& key, const QVariant& defaultValue = QVariant());
+    // A stored number from minimum to maximum; the default when nothing is
+    // stored or what is stored is anything else.
+    static int settingsInt(const QString& key, int defaultValue, int minimum, int maximum);
+    static double settingsReal(const QString& key, double defaultValue, double minimum, double maximum);
     static void setSettingsValue(const QString& key, const QVariant& value);
     static QString composedSettingsKey(const QString& key);
     void setUnprefixedSettings(bool unprefixed) { unprefixedSettings_ = unprefixed; }
@@ -182,6 +189,10 @@ public:
     // The kind that setupReminders stores for a set of kinds and a drawn
     // number (the number is not used for single kinds and for 8).
     static int chooseReminderKind(int kinds, unsigned int random);
+    // Ends the event loop like quit(), but asks nothing on the way out: the
+    // quit-time reminder is neither shown nor counted. For a termination
+    // signal (a logout, a service stop), when nobody may be there to answer.
+    void quitWithoutAsking();
     HelpDialog* helpDialog() const;
     // Shows the introduction half a second later unless the user chose to
     // skip it for good.
@@ -273,6 +284,7 @@ protected:
     QStringList helpSlides_;
     QString tutorialVideoUrl_;
     int reminderKind_ = 1;
+    bool quittingWithoutAsking_ = false;
     QString facebookShareUrl_;
     QString extraShareUrl_;
     QString twitterShareUrl_;

@@ -69,15 +69,27 @@ void App::handleReminderResult(int state)
     }
 }
 
+void App::quitWithoutAsking()
+{
+    quittingWithoutAsking_ = true;
+    QCoreApplication::quit();
+}
+
 void App::slotCallRateReminderInternal()
 {
+    if (quittingWithoutAsking_) {
+        // This quit is over once it got here; a later event loop quits as
+        // usual again.
+        quittingWithoutAsking_ = false;
+        return;
+    }
     // After the main window was closed the reminder still needs a visible
     // parent.
     if (mainWidget_ && !mainWidget_->isVisible())
         mainWidget_->show();
     if (!settingsValue("AutoReminder", true).toBool())
         return;
-    const int count = settingsValue("AutoReminderCount", 1).toInt();
+    const int count = settingsInt("AutoReminderCount", 1, 1, INT_MAX);
     const int period = reminderPeriod_ < 1 ? 1 : reminderPeriod_;
     if (count % period == 0) {
         QPointer<ReminderStateDialog> dialog;

@@ -22,7 +22,7 @@ namespace {
 
 qreal storedOpacity(const char* key)
 {
-    return opacityForTransparency(App::settingsValue(QLatin1String(key), 35).toInt());
+    return opacityForTransparency(App::settingsInt(QLatin1String(key), 35, 0, 100));
 }
 
 } // namespace

@@ -168,10 +168,10 @@ void UltraRadioBox::mousePressEvent(QMouseEvent* event)
     popup_->move(mapToGlobal(QPoint(0, height())));
     popup_->raise();
     popup_->setVisible(!popup_->isVisible());
-    // The kit's bound applies: a stored value can make the popup faint,
-    // never invisible.
-    popup_->setWindowOpacity(
-        opacityForTransparency(App::settingsValue(QStringLiteral("TransparencyParameters/UltraRadioPopups"), 35).toInt()));
+    // A stored value outside 0 to 100 counts as none, so the popup can be
+    // faint, never invisible.
+    const int transparency = App::settingsInt(QStringLiteral("TransparencyParameters/UltraRadioPopups"), 35, 0, 100);
+    popup_->setWindowOpacity(opacityForTransparency(transparency));
     QWidget::mousePressEvent(event);
     emit actionPerformed();
 }

@@ -88,7 +88,7 @@ MetronomeSettingsDialog::MetronomeSettingsDialog(QWidget* parent)
 
 int MetronomeSettingsDialog::volume()
 {
-    return QMWidgets::App::settingsValue(volumeKey, 40).toInt();
+    return QMWidgets::App::settingsInt(volumeKey, 40, 0, 100);
 }
 
 void MetronomeSettingsDialog::slotSaveSettings()

@@ -1,13 +1,20 @@
 // First and later instances of one application: who is first, messages
 // from later instances (whole, unchanged, cut at a zero character), keys
-// that do not meet, and a first instance that was killed.
+// that do not meet, a first instance that was killed, and a socket that
+// belongs to its user alone.
 #include "TestSupport.h"
 #include "request/SingleAppCheck.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using QMRequest::SingleAppCheck;
 
@@ -22,9 +29,13 @@ private slots:
     void rawMessage();
     void keysDoNotMeet();
     void killedFirstInstanceIsReplaced();
+    void socketIsTheUsersOwn();
+    void otherAccountsAreKeptOut();
 
 private:
     static QString uniqueKey();
+    // Runs guardhelper with the arguments and returns its output.
+    static QString runGuardHelper(const QStringList& arguments);
     // Runs "guardhelper send" and returns its output.
     static QString sendFromProcess(const QString& key, const QByteArray& utf8);
 };
@@ -37,8 +48,13 @@ QString TestSingleInstance::uniqueKey()
 
 QString TestSingleInstance::sendFromProcess(const QString& key, const QByteArray& utf8)
 {
+    return runGuardHelper({"send", key, QString::fromLatin1(utf8.toHex())});
+}
+
+QString TestSingleInstance::runGuardHelper(const QStringList& arguments)
+{
     QProcess process;
-    process.start(TvTest::helperPath("guardhelper"), {"send", key, QString::fromLatin1(utf8.toHex())});
+    process.start(TvTest::helperPath("guardhelper"), arguments);
     // The first instance, in this process, answers while we wait here.
     QElapsedTimer clock;
     clock.start();
@@ -99,7 +115,7 @@ void TestSingleInstance::rawMessage()
     SingleAppCheck first(key);
     QSignalSpy messages(&first, SIGNAL(messageAvailable(QString)));
     QLocalSocket sender;
-    sender.connectToServer(key, QIODevice::WriteOnly);
+    sender.connectToServer(SingleAppCheck::instanceName(key), QIODevice::WriteOnly);
     QVERIFY(sender.waitForConnected(1000));
     for (int i = 0; i < pieces.size(); ++i) {
         if (i > 0) {
@@ -145,6 +161,60 @@ void TestSingleInstance::killedFirstInstanceIsReplaced()
     QVERIFY2(output.contains("running=1\n") && output.contains("sent=1\n"), qPrintable(output));
     QTRY_COMPARE(messages.size(), 1);
     QCOMPARE(messages.first().first().toString(), QString("from D"));
+}
+
+// Even under a creation mask that lets everybody write, the socket's file
+// is open to its owner only, under a name that carries the user's id.
+void TestSingleInstance::socketIsTheUsersOwn()
+{
+    const QString key = uniqueKey();
+    const mode_t mask = ::umask(0);
+    SingleAppCheck first(key);
+    ::umask(mask);
+    QVERIFY(!first.isRunning());
+    const auto* server = first.findChild<QLocalServer*>();
+    QVERIFY(server && server->isListening());
+    QCOMPARE(server->serverName(), key + "-" + QString::number(::getuid()));
+    QCOMPARE(SingleAppCheck::instanceName(key), server->serverName());
+
+    struct stat info = {};
+    QCOMPARE(::stat(QFile::encodeName(server->fullServerName()).constData(), &info), 0);
+    QVERIFY(S_ISSOCK(info.st_mode));
+    QCOMPARE(info.st_uid, ::getuid());
+    QCOMPARE(info.st_mode & 077, mode_t(0));
+}
+
+// A process of another account can neither hand our instance a message nor
+// take our instance for its own: it is the first of its account.
+void TestSingleInstance::otherAccountsAreKeptOut()
+{
+    if (::getuid() != 0)
+        QSKIP("only root can start a process of another account");
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody)
+        QSKIP("no account named nobody");
+    if (!(QFileInfo(QDir::tempPath()).permissions() & QFileDevice::WriteOther))
+        QSKIP("the temporary folder is not shared between accounts");
+    const QString other = QString::number(nobody->pw_uid);
+
+    const QString key = uniqueKey();
+    const mode_t mask = ::umask(0);
+    SingleAppCheck first(key);
+    ::umask(mask);
+    QVERIFY(!first.isRunning());
+    const auto* server = first.findChild<QLocalServer*>();
+    QVERIFY(server && server->isListening());
+    QSignalSpy messages(&first, SIGNAL(messageAvailable(QString)));
+
+    QString output = runGuardHelper({"as", other, "connect", server->fullServerName()});
+    QVERIFY2(output.contains("connected=0\n"), qPrintable(output));
+    output = runGuardHelper({"as", other, "send", key, QString::fromLatin1(QByteArray("intruder").toHex())});
+    QVERIFY2(output.contains("running=0\n") && output.contains("sent=0\n"), qPrintable(output));
+    QCOMPARE(messages.size(), 0);
+
+    // The helper itself, run as this user, still gets through.
+    output = runGuardHelper({"connect", server->fullServerName()});
+    QVERIFY2(output.contains("connected=1\n"), qPrintable(output));
 }
 
 TV_TEST_MAIN_CORE(TestSingleInstance)

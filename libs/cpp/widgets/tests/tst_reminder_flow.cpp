@@ -64,6 +64,7 @@ private slots:
     void init();
     void laterKeepsTheCycle();
     void neverStopsCounting();
+    void quitWithoutAskingSkipsTheDueReminder();
     void rateOpensTheRatingPage();
     void periodBelowOneShowsAtEveryQuit();
     void secondSetupStillCountsOnce();
@@ -119,6 +120,30 @@ void TestReminderFlow::neverStopsCounting()
     QCOMPARE(answerer.shownAt, QList<int>{2});
     QCOMPARE(count(), 3);
     QCOMPARE(App::instance()->settings()->allKeys(), before);
+}
+
+void TestReminderFlow::quitWithoutAskingSkipsTheDueReminder()
+{
+    Answerer answerer;
+    answerer.answer = [](int) { return QString("&Later"); };
+    quitOnce(answerer);
+    QCOMPARE(count(), 2);
+    page_.hide();
+
+    // The second quit is due, but this one may not ask: nothing shows,
+    // nothing is counted and the closed main window stays closed.
+    ++answerer.quit;
+    QTimer::singleShot(0, App::instance(), &App::quitWithoutAsking);
+    qApp->exec();
+    QCOMPARE(answerer.shownAt, QList<int>{});
+    QCOMPARE(count(), 2);
+    QVERIFY(autoReminder());
+    QVERIFY(!page_.isVisible());
+
+    // The next ordinary quit reminds again.
+    quitOnce(answerer);
+    QCOMPARE(answerer.shownAt, QList<int>{3});
+    QCOMPARE(count(), 3);
 }
 
 void TestReminderFlow::rateOpensTheRatingPage()
