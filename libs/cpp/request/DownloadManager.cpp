@@ -2,19 +2,9 @@
 
 #include "request/HttpGet.h"
 
-#include <QNetworkRequest>
-
 namespace QMRequest {
 
 static_assert(DownloadManager::maxRedirects == HttpGet::maxRedirects, "the manager follows its requests' limit");
-
-QNetworkRequest safeRequest(const QUrl& url)
-{
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(DownloadManager::maxRedirects);
-    return request;
-}
 
 DownloadManager::DownloadManager(QObject* parent)
     : QObject(parent)

@@ -4,11 +4,13 @@
 #include <QObject>
 #include <QUrl>
 
-class QNetworkRequest;
-
 namespace QMRequest {
 
 class HttpGet;
+
+// How long a call to the maker's web service may take before it is
+// abandoned.
+constexpr int serviceTimeoutMs = 7000;
 
 // One HTTP GET at a time; the outcome is reported through done() or
 // error(). Each GET is an HttpGet of its own: redirects are followed as long
@@ -38,9 +40,5 @@ private:
 
     HttpGet* reply_ = nullptr;
 };
-
-// The request the web view sends: the access manager's default headers and
-// the redirect rules above.
-QNetworkRequest safeRequest(const QUrl& url);
 
 } // namespace QMRequest
