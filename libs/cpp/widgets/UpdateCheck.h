@@ -1,5 +1,7 @@
 #pragma once
 
+#include "request/DownloadManager.h"
+
 #include <QObject>
 #include <QString>
 
@@ -14,7 +16,7 @@ class UpdateCheck : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int defaultTimeoutMs = 7000;
+    static constexpr int defaultTimeoutMs = QMRequest::serviceTimeoutMs;
     static constexpr int maxBuildInfoBytes = 64 * 1024;
     static constexpr int daysBetweenChecks = 5;
     // Longest build text shown to the user.

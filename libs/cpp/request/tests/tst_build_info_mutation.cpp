@@ -48,6 +48,8 @@ void TestBuildInfoMutation::mutatedTexts()
         "build: 2.0 ;\n date: 2019-09-12 ;\n windows: 00_90",
         "windows:00_90;windows:99;build:1;date:2099-12-31",
         "build:x:y:z;;date::;windows:_",
+        "buil d: 99 ;date:7707-05-05;windows:00_A0;",
+        "xbuild:1;date:2999-01-01;windows:all",
         "",
     };
     // The reader writes every item it reads to the debug output.
@@ -71,6 +73,14 @@ void TestBuildInfoMutation::mutatedTexts()
             const QString compact = QString(text).remove(QRegularExpression("[ \\t\\r\\n]"));
             QVERIFY2(compact.contains("build:"), qPrintable(text));
             QVERIFY2(compact.contains("date:") && compact.contains("windows:"), qPrintable(text));
+            // An item whose key, without the blanks around it, is "build".
+            bool named = false;
+            for (const QString& item : text.split(';')) {
+                if (item.contains(':')
+                    && item.section(':', 0, 0).remove(QRegularExpression("^[ \\t\\r\\n]+|[ \\t\\r\\n]+$")) == "build")
+                    named = true;
+            }
+            QVERIFY2(named, qPrintable(text));
         }
         for (QChar c : {QChar(' '), QChar('\n'), QChar('\t'), QChar('\r'), QChar(';'), QChar(':')})
             QVERIFY(!info.build.contains(c));

@@ -1,7 +1,10 @@
 // The hidden web view that loads the usage page: its signals for a page
-// that loads and one that cannot, the inner view filling the outer one, and
-// the three-state flag.
+// that loads and one that cannot, the bounds on an answer's size and time,
+// answers that never end, the inner view filling the outer one, and the
+// three-state flag.
+#include "FloodServer.h"
 #include "HttpServer.h"
+#include "LoopWatch.h"
 #include "TestSupport.h"
 #include "webview/CustomWebView.h"
 #include "webview/TriStateFlag.h"
@@ -11,6 +14,10 @@
 #include <QSignalSpy>
 
 using QMWebView::NativeWebView;
+using TvTest::FloodServer;
+using TvTest::HttpServer;
+
+Q_DECLARE_METATYPE(HttpServer::Response)
 
 class TestUsagePageView : public QObject
 {
@@ -18,6 +25,10 @@ class TestUsagePageView : public QObject
 private slots:
     void loadSignals_data();
     void loadSignals();
+    void answerBounds_data();
+    void answerBounds();
+    void endlessAnswer_data();
+    void endlessAnswer();
     void innerViewFollowsSize();
     void triStateFlag_data();
     void triStateFlag();
@@ -61,6 +72,80 @@ void TestUsagePageView::loadSignals()
     for (const QWidget* w : widgets)
         QVERIFY(!w->windowHandle());
     QVERIFY(!view.windowHandle());
+}
+
+void TestUsagePageView::answerBounds_data()
+{
+    QTest::addColumn<HttpServer::Response>("response");
+    QTest::addColumn<bool>("ok");
+    HttpServer::Response chunked = HttpServer::Response::ok(QByteArray(600 * 1024, 'c'));
+    chunked.chunked = true;
+    chunked.chunkSize = 16 * 1024;
+    HttpServer::Response late = HttpServer::Response::ok("<html>late</html>");
+    late.delayMs = 2000;
+    // The page is small; a few hundred KiB are plenty.
+    QTest::newRow("100 KiB") << HttpServer::Response::ok(QByteArray(100 * 1024, 'p')) << true;
+    QTest::newRow("600 KiB") << HttpServer::Response::ok(QByteArray(600 * 1024, 'p')) << false;
+    QTest::newRow("600 KiB in chunks") << chunked << false;
+    QTest::newRow("no answer") << HttpServer::Response::silent() << false;
+    QTest::newRow("answer after the time-out") << late << false;
+}
+
+void TestUsagePageView::answerBounds()
+{
+    QFETCH(HttpServer::Response, response);
+    QFETCH(bool, ok);
+    HttpServer server;
+    QVERIFY(server.listen());
+    server.route("/", response);
+    NativeWebView view;
+    view.findChild<CustomWebView*>()->setTimeoutMs(500);
+    QSignalSpy finished(&view, &NativeWebView::loadFinished);
+    view.load(QUrl(server.baseUrl() + "/?s=tempovisor"));
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.first().first().toBool(), ok);
+    // One answer only, however it ended.
+    QTest::qWait(100);
+    QCOMPARE(finished.size(), 1);
+}
+
+void TestUsagePageView::endlessAnswer_data()
+{
+    QTest::addColumn<FloodServer::Mode>("mode");
+    QTest::addColumn<int>("intervalMs");
+    QTest::addColumn<bool>("deleteView");
+    QTest::newRow("header lines, fast") << FloodServer::Mode::Headers << 0 << false;
+    QTest::newRow("header lines, fast, view deleted") << FloodServer::Mode::Headers << 0 << true;
+    QTest::newRow("header lines, trickling, view deleted") << FloodServer::Mode::Headers << 10 << true;
+    QTest::newRow("body without end") << FloodServer::Mode::Body << 0 << false;
+    QTest::newRow("a byte every 100 ms") << FloodServer::Mode::Body << 100 << false;
+}
+
+void TestUsagePageView::endlessAnswer()
+{
+    QFETCH(FloodServer::Mode, mode);
+    QFETCH(int, intervalMs);
+    QFETCH(bool, deleteView);
+    FloodServer flood(mode, intervalMs);
+    QVERIFY(flood.listen());
+    TvTest::LoopWatch watch;
+    auto* view = new NativeWebView;
+    view->findChild<CustomWebView*>()->setTimeoutMs(1000);
+    QSignalSpy finished(view, &NativeWebView::loadFinished);
+    view->load(QUrl(flood.baseUrl() + "/?s=tempovisor"));
+    if (deleteView) {
+        // Abandoned while the answer comes, as when the program quits.
+        QTRY_VERIFY(flood.bytesSent() > 0);
+        delete view;
+    } else {
+        // The answer fails by its bounds, never by waiting for its end.
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.first().first().toBool(), false);
+        delete view;
+    }
+    QVERIFY2(watch.longestGapMs() < 1000, qPrintable(QString::number(watch.longestGapMs())));
+    QTRY_COMPARE_WITH_TIMEOUT(flood.closedByPeer(), 1, 1000);
+    QCOMPARE(flood.accepted(), 1);
 }
 
 void TestUsagePageView::innerViewFollowsSize()
