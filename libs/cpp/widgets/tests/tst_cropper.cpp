@@ -38,6 +38,7 @@ QImage coordinatePicture(const QSize& size)
 // and a chosen save folder.
 class Cropper : public ScreenCropper
 {
+    Q_OBJECT
 public:
     using ScreenCropper::ScreenCropper;
     void setGrab(const QPixmap& picture) { grab_ = picture; }
