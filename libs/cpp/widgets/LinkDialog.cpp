@@ -29,9 +29,10 @@ LinkDialog::LinkDialog(QWidget* parent)
     auto* picture = new QLabel;
     picture->setStyleSheet("QLabel{background-image: url(:/pix/nemo2.jpg);}");
     picture->setFixedSize(360, 177);
-    picture->setText("<CENTER><H3>"
-                     + tr("Would you like to see what you can do<BR>with %1?<BR>(Watch the Video Introduction)").arg(name)
-                     + "</H3></CENTER>");
+    picture->setText(
+        "<CENTER><H3>"
+        + tr("Would you like to see what you can do<BR>with %1?<BR>(Watch the Video Introduction)").arg(name)
+        + "</H3></CENTER>");
 
     auto* checkRow = new QHBoxLayout;
     checkRow->setContentsMargins(0, 0, 0, 0);

@@ -105,7 +105,8 @@ void FileInput::computePeaks()
     if (framesInData == 0)
         return;
     std::vector<Channel> state(static_cast<size_t>(width));
-    const int blockFrames = int(std::min<qint64>(std::max(1, FileInputShared::FrameBlockSamples / width), framesInData));
+    const int blockFrames =
+        int(std::min<qint64>(std::max(1, FileInputShared::FrameBlockSamples / width), framesInData));
     std::vector<float> samples(size_t(blockFrames) * size_t(width));
     qint64 frame = 0;
     for (;;) {

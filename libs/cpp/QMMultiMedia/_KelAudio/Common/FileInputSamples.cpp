@@ -93,7 +93,8 @@ int FileInput::read(float* destination, unsigned count)
         return 0;
     const int code = settings().format();
     // Scratch for what the data still holds, not for what is asked.
-    const size_t block = size_t(std::min<qint64>(std::min<qint64>(count, FileInputShared::ConvertBlock), samplesLeft()));
+    const size_t block =
+        size_t(std::min<qint64>(std::min<qint64>(count, FileInputShared::ConvertBlock), samplesLeft()));
     std::vector<unsigned char> bytes(block * size_t(width));
     std::vector<int> values(block);
     quint64 done = 0;
