@@ -10,6 +10,7 @@ namespace {
 
 class AttributePage : public QMWidgets::SettingsWidget
 {
+    Q_OBJECT
 public:
     explicit AttributePage(const QString& tag)
         : tag_(tag)
@@ -65,3 +66,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     return 0;
 }
+#include "fuzz_settings_import.moc"

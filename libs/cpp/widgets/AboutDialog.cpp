@@ -60,8 +60,10 @@ QString AboutDialog::infoText()
         site = host + "<BR>";
     else
         site = QString("<A HREF=\"%1\">%2</A><BR>").arg(makerSite, host);
-    return "<BODY BGCOLOR=#000000><FONT COLOR=#00A0E0 SIZE=2><CENTER>" + QCoreApplication::applicationName() + " v"
-        + QCoreApplication::applicationVersion() + " Build: " + built.toString("dd.MM.yyyy")
+    return "<BODY BGCOLOR=#000000><FONT COLOR=#00A0E0 SIZE=2><CENTER>"
+        + tr("%1 v%2 Build: %3")
+              .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+                   built.toString("dd.MM.yyyy"))
         + "<BR>Copyright \u00A9 " + (built.isValid() ? QString::number(built.year()) : QString()) + " Tobrine<BR>"
         + site + "<IMG SRC=\":/pix/dodiduvoriv.png\"></CENTER>";
 }
@@ -77,7 +79,7 @@ AboutDialog::AboutDialog(QWidget* parent)
         creditsAlreadyAdded() = extraCredits().size();
     }
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
-    setWindowTitle(QCoreApplication::applicationName() + tr(" Info"));
+    setWindowTitle(tr("%1 Info").arg(QCoreApplication::applicationName()));
 
     logoLabel_ = new QLabel;
     logoLabel_->setObjectName("LogoLabel");

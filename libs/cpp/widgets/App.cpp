@@ -99,10 +99,12 @@ App::App(int& argc, char** argv, const QString& organisation, const QString& app
     settings_ = new QSettings(organisation, application, this);
 
     resourcesPath_ = QCoreApplication::applicationDirPath() + "/Resources/";
-    aboutText_ = tr("<H3>This Application Uses:</H3>") + "Qt " + QString::number(QT_VERSION_MAJOR)
-        + " Toolkit<BR>" + "under LGPLv3 <A HREF=\"file://" + resourcesPath_ + "LICENSE.LGPL\">(more)</A><BR>"
-        + "the Qt source code is available on<br>" + "<A HREF=\"" + TvConfig::qtUrl + "\">"
-        + TvConfig::qtUrl + "</A><BR>";
+    // The arguments are put in at once: a marker in the folder name stays as it is.
+    aboutText_ = tr("<H3>This Application Uses:</H3>")
+        + tr("Qt %1 Toolkit<BR>under LGPLv3 <A HREF=\"%2\">(more)</A><BR>the Qt source code is available on<br>"
+             "<A HREF=\"%3\">%3</A><BR>")
+              .arg(QString::number(QT_VERSION_MAJOR), "file://" + resourcesPath_ + "LICENSE.LGPL",
+                   QString::fromUtf8(TvConfig::qtUrl));
 
     for (StartupFunction function : startupFunctions())
         function();

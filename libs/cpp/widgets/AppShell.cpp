@@ -130,7 +130,7 @@ void App::slotTellFriend()
         link = productUrl_;
     if (isStoreEdition())
         link = storeUrl(name.toLower()).replace("macappstore", "https");
-    openMail(QString(), "Check out the cool " + name + " app!", displayName() + " - " + link);
+    openMail(QString(), tr("Check out the cool %1 app!").arg(name), displayName() + " - " + link);
 }
 
 void App::slotSupportPage()

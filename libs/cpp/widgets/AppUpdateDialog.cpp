@@ -16,7 +16,7 @@ AppUpdateDialog::AppUpdateDialog(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName("UpdateDialog");
-    setWindowTitle(QCoreApplication::applicationName() + tr(" Updates Notification"));
+    setWindowTitle(tr("%1 Updates Notification").arg(QCoreApplication::applicationName()));
 
     pictureLabel_ = new QLabel(this);
     pictureLabel_->setAlignment(Qt::AlignHCenter);

@@ -185,7 +185,7 @@ QString HelpDialog::videoPageUrl(const QString& language)
 HelpDialog::HelpDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QCoreApplication::applicationName() + tr(" Introduction"));
+    setWindowTitle(tr("%1 Introduction").arg(QCoreApplication::applicationName()));
     setObjectName("Dialog");
     auto* close = new QPushButton(tr("&Close"));
     skipButton_ = new QPushButton(tr("&Always skip intro"));

@@ -34,6 +34,22 @@ void setObjectNameAndToolTip(QWidget* widget, const QString& objectName, const Q
         widget->setToolTip(toolTip);
 }
 
+QPushButton* flatButton(const QString& text, const QString& objectName, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setFlat(true);
+    return button;
+}
+
+QHBoxLayout* tightRow()
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    return row;
+}
+
 void initPushButton(QPushButton* button)
 {
     button->setObjectName("PushButton");

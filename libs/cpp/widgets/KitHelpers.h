@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QAbstractAnimation;
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -25,6 +26,10 @@ void applyMenuTransparency(QWidget* widget);
 // The opacity that a stored transparency value gives.
 qreal opacityForTransparency(int value);
 QPixmap grabDesktop();
+// A flat push button whose object name lets the style sheet draw it.
+QPushButton* flatButton(const QString& text, const QString& objectName, QWidget* parent);
+// A horizontal row without margins or spacing.
+QHBoxLayout* tightRow();
 
 // A progress bar with a stop button that gives way to a label when idle.
 class ComboProgress : public QWidget

@@ -16,7 +16,7 @@ LicenseDialog::LicenseDialog(QWidget* parent)
     hideMaximizeButton();
     hideMinimizeButton();
     hideCloseButton();
-    setTitle(QCoreApplication::applicationName() + " " + tr("License Agreement"));
+    setTitle(tr("%1 License Agreement").arg(QCoreApplication::applicationName()));
     auto* agree = new QPushButton(tr("&Agree"));
     auto* disagree = new QPushButton(tr("&Disagree"));
     initPushButton(agree);

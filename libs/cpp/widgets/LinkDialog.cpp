@@ -15,7 +15,7 @@ LinkDialog::LinkDialog(QWidget* parent)
     : QDialog(parent)
 {
     const QString name = QCoreApplication::applicationName();
-    setWindowTitle(name + " Information");
+    setWindowTitle(tr("%1 Information").arg(name));
     rememberCheckBox_ = new QCheckBox;
     rememberCheckBox_->setChecked(!App::settingsValue("ShowTutoralDialog", true).toBool());
     auto* yes = new QPushButton(tr("&Yes"));
@@ -29,8 +29,10 @@ LinkDialog::LinkDialog(QWidget* parent)
     auto* picture = new QLabel;
     picture->setStyleSheet("QLabel{background-image: url(:/pix/nemo2.jpg);}");
     picture->setFixedSize(360, 177);
-    picture->setText("<CENTER><H3>" + tr("Would you like to see what you can do<BR>with %1?").arg(name)
-                     + tr("<BR>(Watch the Video Introduction)</H3></CENTER>"));
+    picture->setText(
+        "<CENTER><H3>"
+        + tr("Would you like to see what you can do<BR>with %1?<BR>(Watch the Video Introduction)").arg(name)
+        + "</H3></CENTER>");
 
     auto* checkRow = new QHBoxLayout;
     checkRow->setContentsMargins(0, 0, 0, 0);

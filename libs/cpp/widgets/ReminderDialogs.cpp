@@ -122,10 +122,10 @@ RateAppStoreDialog::RateAppStoreDialog(QWidget* parent)
     : ReminderDialog(parent)
 {
     const QString name = QCoreApplication::applicationName();
-    setWindowTitle(tr("Rate \"") + name + "\"");
+    setWindowTitle(tr("Rate \"%1\"").arg(name));
     mailButton_->hide();
     rateButton_->setText(tr("&Rate It Now"));
-    textLabel_->setText("<CENTER>" + bigHeadingOpen() + tr("Enjoying \"") + name + tr("\" ?") + bigHeadingClose()
+    textLabel_->setText("<CENTER>" + bigHeadingOpen() + tr("Enjoying \"%1\" ?").arg(name) + bigHeadingClose()
                         + bodyHeadingOpen()
                         + tr("Please rate the app on the App Store.<br>This will help us improve <br>the app's "
                              "features in the future.")
@@ -139,7 +139,7 @@ RateAppStoreDialog::RateAppStoreDialog(QWidget* parent)
 RateMailDialog::RateMailDialog(QWidget* parent)
     : ReminderDialog(parent)
 {
-    setWindowTitle(tr("Feedback about \"") + QCoreApplication::applicationName() + "\"");
+    setWindowTitle(tr("Feedback about \"%1\"").arg(QCoreApplication::applicationName()));
     rateButton_->setText(tr("&Rate"));
     mailButton_->setText(tr("&Write email"));
     textLabel_->setText("<CENTER>" + bodyHeadingOpen()

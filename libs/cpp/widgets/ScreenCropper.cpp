@@ -81,14 +81,15 @@ ScreenCropper::~ScreenCropper()
 
 QString ScreenCropper::helpText() const
 {
-    return tr("Select the area you want to crop.\n") + tr("The image file will be saved ") + locationPhrase_
-           + QLatin1Char('\n') + tr("Hold [ALT] to go, after screenshot is done, to its location\n")
-           + tr("Press [A] to see about dialog\n") + tr("Press [ESC] to cancel this operation");
+    return tr("Select the area you want to crop.\nThe image file will be saved %1\n"
+              "Hold [ALT] to go, after screenshot is done, to its location\nPress [A] to see about dialog\n"
+              "Press [ESC] to cancel this operation")
+        .arg(locationPhrase_);
 }
 
 QString ScreenCropper::shortHelpText() const
 {
-    return tr("Select the area you want to crop. \n") + tr("(to cancel this operation press ESC button)");
+    return tr("Select the area you want to crop. \n(to cancel this operation press ESC button)");
 }
 
 void ScreenCropper::chooseSaveLocation()

@@ -68,7 +68,7 @@ bool NoScreeShotFilter::eventFilter(QObject*, QEvent* event)
 
 ScreenLocker::ScreenLocker(QWidget* parent)
     : QLabel(parent)
-    , unlockButton_(new QPushButton(QStringLiteral("Unlock")))
+    , unlockButton_(new QPushButton(tr("Unlock")))
     , timer_(new QTimer(this))
 {
     timer_->setInterval(10);

@@ -58,7 +58,7 @@ SettingsWidget::SettingsWidget(QWidget* parent)
 SettingsDialog::SettingsDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QCoreApplication::applicationName() + tr(" Settings"));
+    setWindowTitle(tr("%1 Settings").arg(QCoreApplication::applicationName()));
 }
 
 void SettingsDialog::registerPage(const QString& name, QWidget* page)

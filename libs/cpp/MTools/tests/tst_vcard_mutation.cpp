@@ -2,6 +2,7 @@
 // must parse without touching memory they do not own (the sanitizer build
 // checks that), and whatever was read must write back line for line.
 #include "MTools/VCard.h"
+#include "Mutation.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -29,41 +30,22 @@ QList<QByteArray> seedCards()
     return seeds;
 }
 
-QByteArray mutate(QByteArray text, QRandomGenerator& rng)
+// The card's own punctuation, names and frame lines, and a zero byte.
+const QList<QByteArray> inserts = {":", ";", "\n", "\r\n", " ", "\t", "item1.", "ITEM", "item", "=", ",",
+                                   "TYPE=", "PHOTO", "BEGIN:VCARD\n", "END:VCARD\n", "begin:vcard\n",
+                                   "End:VCard\n", QByteArray(1, '\0')};
+
+// A group prefix or a fold at the start of a line, where both act.
+void insertAtLineStart(QByteArray& text, QRandomGenerator& rng)
 {
-    static const char* const inserts[] = {":", ";", "\n", "\r\n", " ", "\t", "item1.", "ITEM", "item", "=", ",",
-                                          "TYPE=", "PHOTO", "BEGIN:VCARD\n", "END:VCARD\n", "begin:vcard\n",
-                                          "End:VCard\n", "\0"};
-    const int edits = 1 + int(rng.bounded(4));
-    for (int e = 0; e < edits; ++e) {
-        const int at = text.isEmpty() ? 0 : int(rng.bounded(text.size()));
-        switch (rng.bounded(5)) {
-        case 0:
-            if (!text.isEmpty())
-                text[at] = char(text.at(at) ^ char(1 << rng.bounded(8)));
-            break;
-        case 1:
-            text.truncate(at);
-            break;
-        case 2: {
-            const char* chosen = inserts[rng.bounded(int(sizeof inserts / sizeof *inserts))];
-            text.insert(at, *chosen ? QByteArray(chosen) : QByteArray(1, '\0'));
-            break;
-        }
-        case 3: {
-            // A line start: where group prefixes and folding act.
-            const int lineStart = text.lastIndexOf('\n', at) + 1;
-            static const char* const starts[] = {"item7.", " ", "\t"};
-            text.insert(lineStart, QByteArray(starts[rng.bounded(3)]));
-            break;
-        }
-        default:
-            text.remove(at, 1 + int(rng.bounded(8)));
-            break;
-        }
-    }
-    return text;
+    const int at = text.isEmpty() ? 0 : int(rng.bounded(text.size()));
+    const int lineStart = text.lastIndexOf('\n', at) + 1;
+    static const char* const starts[] = {"item7.", " ", "\t"};
+    text.insert(lineStart, QByteArray(starts[rng.bounded(3)]));
 }
+
+const Mutation::Mutator<QByteArray> mutate =
+    Mutation::Mutator<QByteArray>(4).flipBit().truncate().insertPiece(inserts).add(insertAtLineStart).remove(8);
 
 // How many "END:VCARD" lines the text can hold once folded lines are joined
 // (a fold removes a line break and the blank after it), in any case: the

@@ -7,6 +7,7 @@
 #include "QMMultiMedia/AudioPlayer_p.h"
 #include "QMMultiMedia/NativeAudioPlayer_p.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 using namespace QMMultiMedia;
@@ -39,6 +40,9 @@ private slots:
 private:
     static int plays(const QString& path = QString());
     static QList<QUrl> urls(const QStringList& names);
+    // Waits for the play count to reach count; the milliseconds waited, or
+    // -1 when it did not within a generous time.
+    static qint64 waitForPlays(int count);
 };
 
 int TestLoopedAndListPlayer::plays(const QString& path)
@@ -49,6 +53,15 @@ int TestLoopedAndListPlayer::plays(const QString& path)
             ++n;
     }
     return n;
+}
+
+qint64 TestLoopedAndListPlayer::waitForPlays(int count)
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (!QTest::qWaitFor([count] { return plays() >= count; }, 10000))
+        return -1;
+    return clock.elapsed();
 }
 
 QList<QUrl> TestLoopedAndListPlayer::urls(const QStringList& names)
@@ -118,15 +131,21 @@ void TestLoopedAndListPlayer::quitSavesMuteAndVolume()
     QCOMPARE(store->value("Tempovisor/SoundVolume").toDouble(), 65.0);
 }
 
+// The loop restarts the media each time its period has passed. The test
+// waits for the restarts themselves; a second chain of restarts, or one
+// restart too many per period, brings them in before the periods could
+// have passed. (A timer may fire up to 5 % early, hence 0.9 periods.)
 void TestLoopedAndListPlayer::restartsOncePerPeriod()
 {
     AudioPlayer* player = AudioPlayer::instance();
     QSignalSpy stopped(player, SIGNAL(stopped()));
+    QElapsedTimer clock;
+    clock.start();
     player->play("/music/loop.wav", true);
     QCOMPARE(plays(), 1);
-    QTest::qWait(1000);
-    // A restart every 150 ms: about six in a second, never two per period.
-    QVERIFY2(plays() >= 4 && plays() <= 8, qPrintable(QString::number(plays())));
+    const qint64 waited = waitForPlays(6);
+    QVERIFY2(waited >= 0, qPrintable(QString::number(plays())));
+    QVERIFY2(clock.elapsed() >= 5 * 150 * 9 / 10, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(player->isPlaying());
     QCOMPARE(stopped.count(), 0);
 }
@@ -136,11 +155,11 @@ void TestLoopedAndListPlayer::stopEndsTheLoop()
     AudioPlayer* player = AudioPlayer::instance();
     QSignalSpy stopped(player, SIGNAL(stopped()));
     player->play("/music/loop.wav", true);
-    QTest::qWait(200);
+    QVERIFY(waitForPlays(2) >= 0);
     player->stop();
     const int before = plays();
-    QTest::qWait(500);
-    QCOMPARE(plays(), before);
+    // No restart comes within several periods.
+    QVERIFY(!QTest::qWaitFor([before] { return plays() > before; }, 500));
     QVERIFY(player->isStopped());
     QCOMPARE(stopped.count(), 0);
 }
@@ -149,22 +168,27 @@ void TestLoopedAndListPlayer::newLoopReplacesTheOldChain()
 {
     AudioPlayer* player = AudioPlayer::instance();
     player->play("/music/loop.wav", true);
-    QTest::qWait(100);
+    QVERIFY(waitForPlays(2) >= 0);
     player->stop();
+    QElapsedTimer clock;
+    clock.start();
     player->play("/music/loop.wav", true);
     FakeAudioBackend::calls().clear();
-    QTest::qWait(1000);
-    QVERIFY2(plays() >= 4 && plays() <= 8, qPrintable(QString::number(plays())));
+    // Five restarts of the new chain alone take five periods; the old
+    // chain, were it still running, would add its own in between.
+    QVERIFY(waitForPlays(5) >= 0);
+    QVERIFY2(clock.elapsed() >= 5 * 150 * 9 / 10, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestLoopedAndListPlayer::shortMediaRestartsAtMostEvery100ms()
 {
     FakeAudioBackend::setScript(0, false);
     AudioPlayer* player = AudioPlayer::instance();
+    QElapsedTimer clock;
+    clock.start();
     player->play("/music/empty.wav", true);
-    QTest::qWait(500);
-    QVERIFY2(plays() <= 6, qPrintable(QString::number(plays())));
-    QVERIFY(plays() >= 2);
+    QVERIFY(waitForPlays(4) >= 0);
+    QVERIFY2(clock.elapsed() >= 3 * kMinLoopPeriodMs * 9 / 10, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestLoopedAndListPlayer::mediaWithoutLengthIsNotLooped()
@@ -173,7 +197,7 @@ void TestLoopedAndListPlayer::mediaWithoutLengthIsNotLooped()
     NativeAudioPlayerInternal::setFailureBoundMs(200);
     AudioPlayer* player = AudioPlayer::instance();
     player->play("/music/silent.wav", true);
-    QTest::qWait(500);
+    QVERIFY(!QTest::qWaitFor([] { return plays() > 1; }, 500));
     QCOMPARE(plays(), 1);
 }
 

@@ -157,6 +157,7 @@ void TestNativeAudioPlayer::endOfMedia()
 namespace {
 class PendingMark : public QObject
 {
+    Q_OBJECT
 public:
     bool seen = false;
     bool event(QEvent* e) override

@@ -44,7 +44,7 @@ MetronomeSettingsDialog::MetronomeSettingsDialog(QWidget* parent)
 {
     setObjectName("MetronomeSettingsDialog");
     setMinimumWidth(300);
-    setWindowTitle(QCoreApplication::applicationName() + tr(" Settings"));
+    setWindowTitle(tr("%1 Settings").arg(QCoreApplication::applicationName()));
 
     auto* closeButton = new QPushButton(tr("Close"));
     auto* cancelButton = new QPushButton(tr("Cancel"));

@@ -38,6 +38,7 @@ QImage coordinatePicture(const QSize& size)
 // and a chosen save folder.
 class Cropper : public ScreenCropper
 {
+    Q_OBJECT
 public:
     using ScreenCropper::ScreenCropper;
     void setGrab(const QPixmap& picture) { grab_ = picture; }
@@ -413,7 +414,7 @@ void TestCropper::languageChangeChoosesAgain()
 
     TranslationsManager::instance()->load(QStringLiteral("de"));
     QTRY_COMPARE(cropper.saveFolder(), desktop);
-    QVERIFY2(cropper.helpText().contains(QString::fromUtf8("Die Bilddatei wird gespeichert auf dem Schreibtisch\n")),
+    QVERIFY2(cropper.helpText().contains(QString::fromUtf8("Die Bilddatei wird auf dem Schreibtisch gespeichert\n")),
              qPrintable(cropper.helpText()));
     QVERIFY(cropper.helpText().startsWith(QString::fromUtf8("Wählen Sie den Bereich aus")));
     QVERIFY(cropper.shortHelpText().endsWith(QStringLiteral("(zum Abbrechen drücken Sie die ESC-Taste)")));

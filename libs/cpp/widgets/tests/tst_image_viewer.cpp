@@ -2,6 +2,7 @@
 // buttons, the preview in the desktop's viewer, and the own title bar.
 #include "AppTestMain.h"
 #include "widgets/ImageViewer.h"
+#include "widgets/WindowTitle.h"
 
 #include <QBoxLayout>
 #include <QDir>

@@ -21,6 +21,7 @@ namespace {
 
 class Measurer : public ScreenMeasurer
 {
+    Q_OBJECT
 public:
     using ScreenMeasurer::ScreenMeasurer;
     using ScreenMeasurer::sizeText;

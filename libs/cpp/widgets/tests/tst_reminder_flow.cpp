@@ -17,6 +17,7 @@ namespace {
 // records the quits at which one showed.
 class Answerer : public QObject
 {
+    Q_OBJECT
 public:
     std::function<QString(int quit)> answer;
     QList<int> shownAt;

@@ -1,5 +1,6 @@
 #include "QMMultiMedia/_KelAudio/Output/WaveOutput.h"
 
+#include "QMMultiMedia/_KelAudio/Common/ChunkReader.h"
 #include "QMMultiMedia/_KelAudio/Common/ProductionParameters.h"
 #include "QMMultiMedia/_KelAudio/Common/SampleConversion.h"
 
@@ -21,11 +22,6 @@ const quint64 MaxRiffSize = 0xFFFFFFFFull;
 const unsigned ConvertBlock = 16384;
 // The stdio buffer of an open file.
 const size_t WriteBufferBytes = 64 * 1024;
-
-quint64 evenUp(quint64 value)
-{
-    return value + (value & 1);
-}
 
 bool supportedBits(int bits)
 {
@@ -252,7 +248,7 @@ bool WaveOutput::writeHeader()
         // Chunks start on even offsets; readers refuse an unpadded body.
         if ((bext->size() & 1) && !writeUInt8(0, s))
             return false;
-        size += 8 + evenUp(quint64(bext->size()));
+        size += 8 + evenUp(bext->size());
     }
     const QByteArray comment = m_fileInfo.comment().toLatin1();
     if (!comment.isEmpty()) {

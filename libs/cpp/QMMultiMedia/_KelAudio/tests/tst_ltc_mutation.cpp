@@ -4,6 +4,7 @@
 #include "LtcFixtures.h"
 #include "MTools/FrameCount.h"
 #include "MTools/tests/StdCapture.h"
+#include "Mutation.h"
 #include "QMMultiMedia/_KelAudio/Common/LTCDecoder.h"
 #include "TestSupport.h"
 
@@ -31,41 +32,15 @@ private:
     QtMessageHandler m_previous;
 };
 
-QByteArray mutate(QByteArray bytes, QRandomGenerator& rng)
-{
-    const int edits = 1 + int(rng.bounded(4));
-    for (int e = 0; e < edits; ++e) {
-        const int at = bytes.isEmpty() ? 0 : int(rng.bounded(bytes.size()));
-        switch (rng.bounded(6)) {
-        case 0:
-            if (!bytes.isEmpty())
-                bytes[at] = char(rng.bounded(256));
-            break;
-        case 1:
-            if (!bytes.isEmpty())
-                bytes[at] = char(bytes.at(at) ^ (1 << rng.bounded(8)));
-            break;
-        case 2:
-            bytes.insert(at, char(rng.bounded(256)));
-            break;
-        case 3:
-            bytes.remove(at, 1 + int(rng.bounded(14)));
-            break;
-        case 4:
-            bytes.truncate(at);
-            break;
-        default: {
-            // A new count, small or hostile.
-            const quint32 count = rng.bounded(2) ? rng.bounded(8u) : rng.generate();
-            if (bytes.size() >= 8)
-                for (int i = 0; i < 4; ++i)
-                    bytes[4 + i] = char((count >> (8 * i)) & 0xFF);
-            break;
-        }
-        }
-    }
-    return bytes;
-}
+// Any bytes replaced, flipped, inserted or removed (up to a record and
+// more), a cut end, or a new frame count after the magic, small or hostile.
+const Mutation::Mutator<QByteArray> mutate = Mutation::Mutator<QByteArray>(4)
+                                                 .replace()
+                                                 .flipBit()
+                                                 .insert()
+                                                 .remove(14)
+                                                 .truncate()
+                                                 .sizeField({4}, Mutation::FieldValue::SmallOrAny);
 
 bool ascending(const std::vector<LTCData>& frames)
 {
