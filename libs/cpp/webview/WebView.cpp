@@ -10,17 +10,17 @@ namespace QMWebView {
 
 WebViewInQt::WebViewInQt(QWidget* parent)
     : QFrame(parent)
-    , view_(new CustomWebView())
+    , m_view(new CustomWebView())
 {
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(view_);
-    connect(view_, &CustomWebView::navigated, this, [this](const QString& url) { notifyLoadFinish(url, QString()); });
-    connect(view_, &CustomWebView::navigationFailed, this, [this] { notifyLoadError(); });
+    layout->addWidget(m_view);
+    connect(m_view, &CustomWebView::navigated, this, [this](const QString& url) { notifyLoadFinish(url, QString()); });
+    connect(m_view, &CustomWebView::navigationFailed, this, [this] { notifyLoadError(); });
 }
 
 void WebViewInQt::navigate(const QString& url)
 {
-    view_->navigate(url);
+    m_view->navigate(url);
 }
 
 void WebViewInQt::notifyLoadStart(const QString& strUrl, const QString& strHtml)
@@ -45,26 +45,26 @@ void WebViewInQt::notifyUrlChanged(const QString& strUrl)
 
 NativeWebViewInternal::NativeWebViewInternal(QWidget* parent)
     : QLabel(parent)
-    , view_(new WebViewInQt(this))
+    , m_view(new WebViewInQt(this))
 {
-    view_->move(0, 0);
-    connect(view_, SIGNAL(loadFinish(const QString&, const QString&)), this,
+    m_view->move(0, 0);
+    connect(m_view, SIGNAL(loadFinish(const QString&, const QString&)), this,
             SLOT(slotLoadFinish(const QString&, const QString&)));
-    connect(view_, SIGNAL(loadStart(const QString&, const QString&)), this,
+    connect(m_view, SIGNAL(loadStart(const QString&, const QString&)), this,
             SLOT(slotLoadStart(const QString&, const QString&)));
-    connect(view_, SIGNAL(urlChanged(const QString&)), this, SLOT(slotUrlChanged(const QString&)));
-    connect(view_, SIGNAL(loadError()), this, SLOT(slotLoadError()));
+    connect(m_view, SIGNAL(urlChanged(const QString&)), this, SLOT(slotUrlChanged(const QString&)));
+    connect(m_view, SIGNAL(loadError()), this, SLOT(slotLoadError()));
 }
 
 void NativeWebViewInternal::navigate(const QString& url)
 {
-    view_->navigate(url);
+    m_view->navigate(url);
 }
 
 void NativeWebViewInternal::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    view_->resize(event->size());
+    m_view->resize(event->size());
 }
 
 void NativeWebViewInternal::slotLoadStart(const QString& url, const QString& html)
@@ -89,23 +89,23 @@ void NativeWebViewInternal::slotUrlChanged(const QString& strUrl)
 
 NativeWebView::NativeWebView(QWidget* parent)
     : QWidget(parent)
-    , view_(new NativeWebViewInternal(this))
+    , m_view(new NativeWebViewInternal(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(view_);
-    connect(view_, SIGNAL(loadStart(const QString&, const QString&)), this,
+    layout->addWidget(m_view);
+    connect(m_view, SIGNAL(loadStart(const QString&, const QString&)), this,
             SLOT(slotLoadStart(const QString&, const QString&)));
-    connect(view_, SIGNAL(loadFinish(const QString&, const QString&)), this,
+    connect(m_view, SIGNAL(loadFinish(const QString&, const QString&)), this,
             SLOT(slotLoadFinish(const QString&, const QString&)));
-    connect(view_, SIGNAL(loadError()), this, SLOT(slotLoadError()));
-    connect(view_, SIGNAL(urlChanged(const QString&)), this, SIGNAL(urlChanged(const QString&)));
+    connect(m_view, SIGNAL(loadError()), this, SLOT(slotLoadError()));
+    connect(m_view, SIGNAL(urlChanged(const QString&)), this, SIGNAL(urlChanged(const QString&)));
 }
 
 void NativeWebView::load(const QUrl& url)
 {
-    view_->navigate(url.toString());
+    m_view->navigate(url.toString());
     emit loadStarted();
 }
 

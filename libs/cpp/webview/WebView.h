@@ -31,7 +31,7 @@ signals:
     void urlChanged(const QString& strUrl);
 
 private:
-    CustomWebView* view_ = nullptr;
+    CustomWebView* m_view = nullptr;
 };
 
 // A label that the inner view always fills.
@@ -59,7 +59,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    WebViewInQt* view_ = nullptr;
+    WebViewInQt* m_view = nullptr;
 };
 
 // The web view the application uses: load a page, learn when it started and
@@ -83,7 +83,7 @@ public slots:
     void slotLoadError();
 
 private:
-    NativeWebViewInternal* view_ = nullptr;
+    NativeWebViewInternal* m_view = nullptr;
 };
 
 } // namespace QMWebView

@@ -15,16 +15,16 @@ namespace QMWidgets {
 
 QMWebView::NativeWebView* App::usageView()
 {
-    if (!usageView_)
-        usageView_ = new QMWebView::NativeWebView(nullptr);
-    return usageView_;
+    if (!m_usageView)
+        m_usageView = new QMWebView::NativeWebView(nullptr);
+    return m_usageView;
 }
 
 UpdateCheck* App::updateCheck()
 {
-    if (!updateCheck_)
-        updateCheck_ = new UpdateCheck(this);
-    return updateCheck_;
+    if (!m_updateCheck)
+        m_updateCheck = new UpdateCheck(this);
+    return m_updateCheck;
 }
 
 void App::armStartupServices()
@@ -38,19 +38,19 @@ void App::armStartupServices()
 
 void App::nop_cuos()
 {
-    if (independentBuild_)
+    if (m_independentBuild)
         updateCheck()->automaticCheck();
 }
 
 void App::slotDoWebMetrics()
 {
-    if (independentBuild_)
+    if (m_independentBuild)
         usageView()->load(WebServices::usagePageUrl(isFirstRun()));
 }
 
 void App::slotCheckUpdate()
 {
-    if (independentBuild_)
+    if (m_independentBuild)
         updateCheck()->checkOnDemand();
     else
         qDebug() << "Not implemented";
@@ -58,7 +58,7 @@ void App::slotCheckUpdate()
 
 void App::slotShowMoreApps()
 {
-    if (independentBuild_)
+    if (m_independentBuild)
         QDesktopServices::openUrl(WebServices::moreAppsUrl());
     else
         QDesktopServices::openUrl(QUrl("ms-windows-store://publisher/?name=Tobrine", QUrl::TolerantMode));
