@@ -61,7 +61,7 @@ HttpServer::Response HttpServer::Response::close()
 HttpServer::HttpServer(QObject* parent)
     : QObject(parent)
 {
-    connect(&m_server, SIGNAL(newConnection()), this, SLOT(slotNewConnection()));
+    connect(&m_server, &QTcpServer::newConnection, this, &HttpServer::slotNewConnection);
 }
 
 HttpServer::~HttpServer() = default;

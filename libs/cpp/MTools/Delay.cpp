@@ -7,7 +7,7 @@ Delay::Delay()
     m_timer.setSingleShot(true);
     // A coarse timer may fire up to 5 % early; a pause must never be short.
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, SIGNAL(timeout()), this, SLOT(slotUnblock()));
+    connect(&m_timer, &QTimer::timeout, this, &Delay::slotUnblock);
 }
 
 void Delay::wait(int msecs)
@@ -25,7 +25,7 @@ void Delay::slotUnblock()
 void wait(int msecs)
 {
     QEventLoop loop;
-    QTimer::singleShot(msecs, Qt::PreciseTimer, &loop, SLOT(quit()));
+    QTimer::singleShot(msecs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 

@@ -11,10 +11,9 @@ Downloader::Downloader(QObject* parent)
     : QObject(parent)
     , m_manager(new DownloadManager(this))
 {
-    connect(m_manager, SIGNAL(done(const QUrl&, const QByteArray&)), this,
-            SLOT(slotFinished(const QUrl&, const QByteArray&)));
-    connect(m_manager, SIGNAL(downloadProgress(qint64, qint64)), this, SLOT(slotProgress(qint64, qint64)));
-    connect(m_manager, SIGNAL(error()), this, SLOT(slotError()));
+    connect(m_manager, &DownloadManager::done, this, &Downloader::slotFinished);
+    connect(m_manager, &DownloadManager::downloadProgress, this, &Downloader::slotProgress);
+    connect(m_manager, &DownloadManager::error, this, &Downloader::slotError);
 }
 
 QString Downloader::completeUrl(const QString& url)

@@ -48,12 +48,10 @@ NativeWebViewInternal::NativeWebViewInternal(QWidget* parent)
     , m_view(new WebViewInQt(this))
 {
     m_view->move(0, 0);
-    connect(m_view, SIGNAL(loadFinish(const QString&, const QString&)), this,
-            SLOT(slotLoadFinish(const QString&, const QString&)));
-    connect(m_view, SIGNAL(loadStart(const QString&, const QString&)), this,
-            SLOT(slotLoadStart(const QString&, const QString&)));
-    connect(m_view, SIGNAL(urlChanged(const QString&)), this, SLOT(slotUrlChanged(const QString&)));
-    connect(m_view, SIGNAL(loadError()), this, SLOT(slotLoadError()));
+    connect(m_view, &WebViewInQt::loadFinish, this, &NativeWebViewInternal::loadFinish);
+    connect(m_view, &WebViewInQt::loadStart, this, &NativeWebViewInternal::loadStart);
+    connect(m_view, &WebViewInQt::urlChanged, this, &NativeWebViewInternal::urlChanged);
+    connect(m_view, &WebViewInQt::loadError, this, &NativeWebViewInternal::loadError);
 }
 
 void NativeWebViewInternal::navigate(const QString& url)
@@ -67,26 +65,6 @@ void NativeWebViewInternal::resizeEvent(QResizeEvent* event)
     m_view->resize(event->size());
 }
 
-void NativeWebViewInternal::slotLoadStart(const QString& url, const QString& html)
-{
-    emit loadStart(url, html);
-}
-
-void NativeWebViewInternal::slotLoadFinish(const QString& url, const QString& html)
-{
-    emit loadFinish(url, html);
-}
-
-void NativeWebViewInternal::slotLoadError()
-{
-    emit loadError();
-}
-
-void NativeWebViewInternal::slotUrlChanged(const QString& strUrl)
-{
-    emit urlChanged(strUrl);
-}
-
 NativeWebView::NativeWebView(QWidget* parent)
     : QWidget(parent)
     , m_view(new NativeWebViewInternal(this))
@@ -95,33 +73,16 @@ NativeWebView::NativeWebView(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_view);
-    connect(m_view, SIGNAL(loadStart(const QString&, const QString&)), this,
-            SLOT(slotLoadStart(const QString&, const QString&)));
-    connect(m_view, SIGNAL(loadFinish(const QString&, const QString&)), this,
-            SLOT(slotLoadFinish(const QString&, const QString&)));
-    connect(m_view, SIGNAL(loadError()), this, SLOT(slotLoadError()));
-    connect(m_view, SIGNAL(urlChanged(const QString&)), this, SIGNAL(urlChanged(const QString&)));
+    connect(m_view, &NativeWebViewInternal::loadStart, this, &NativeWebView::loadStarted);
+    connect(m_view, &NativeWebViewInternal::loadFinish, this, [this] { emit loadFinished(true); });
+    connect(m_view, &NativeWebViewInternal::loadError, this, [this] { emit loadFinished(false); });
+    connect(m_view, &NativeWebViewInternal::urlChanged, this, &NativeWebView::urlChanged);
 }
 
 void NativeWebView::load(const QUrl& url)
 {
     m_view->navigate(url.toString());
     emit loadStarted();
-}
-
-void NativeWebView::slotLoadStart(const QString&, const QString&)
-{
-    emit loadStarted();
-}
-
-void NativeWebView::slotLoadFinish(const QString&, const QString&)
-{
-    emit loadFinished(true);
-}
-
-void NativeWebView::slotLoadError()
-{
-    emit loadFinished(false);
 }
 
 } // namespace QMWebView

@@ -49,12 +49,6 @@ signals:
     void loadError();
     void urlChanged(const QString& strUrl);
 
-public slots:
-    void slotLoadStart(const QString& url, const QString& html);
-    void slotLoadFinish(const QString& url, const QString& html);
-    void slotLoadError();
-    void slotUrlChanged(const QString& strUrl);
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -76,11 +70,6 @@ signals:
     void loadStarted();
     void loadFinished(bool ok);
     void urlChanged(const QString& strUrl);
-
-public slots:
-    void slotLoadStart(const QString& strUrl, const QString& strHtml);
-    void slotLoadFinish(const QString& strUrl, const QString& strHtml);
-    void slotLoadError();
 
 private:
     NativeWebViewInternal* m_view = nullptr;

@@ -193,7 +193,7 @@ void App::markInitialized()
     if (isStoreEdition())
         return;
     if (!settingsValue("Initialized", false).toBool()) {
-        QTimer::singleShot(1000, this, SLOT(slotStartCount()));
+        QTimer::singleShot(1000, this, &App::slotStartCount);
         setSettingsValue("Initialized", true);
     }
 }

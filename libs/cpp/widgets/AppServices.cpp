@@ -32,8 +32,8 @@ void App::armStartupServices()
     usageView();
     // Read once: switching the check off takes effect at the next start.
     if (AppUpdateDialog::checkUpdatesOnStart())
-        QTimer::singleShot(2000, this, SLOT(nop_cuos()));
-    QTimer::singleShot(4000, this, SLOT(slotDoWebMetrics()));
+        QTimer::singleShot(2000, this, &App::nop_cuos);
+    QTimer::singleShot(4000, this, &App::slotDoWebMetrics);
 }
 
 void App::nop_cuos()

@@ -23,14 +23,14 @@ AppUpdateDialog::AppUpdateDialog(QWidget* parent)
     m_textLabel = new QLabel(this);
     m_textLabel->setTextFormat(Qt::RichText);
     m_checkBox = new QCheckBox(tr("Check for updates on start"), this);
-    connect(m_checkBox, SIGNAL(toggled(bool)), this, SLOT(slotSetChecked(bool)));
+    connect(m_checkBox, &QCheckBox::toggled, this, &AppUpdateDialog::slotSetChecked);
 
     auto* yes = new QPushButton(tr("Yes"), this);
     auto* no = new QPushButton(tr("No"), this);
     QMWidgets::initPushButton(yes);
     QMWidgets::initPushButton(no);
-    connect(yes, SIGNAL(clicked()), this, SLOT(slotUpdate()));
-    connect(no, SIGNAL(clicked()), this, SLOT(slotCancel()));
+    connect(yes, &QPushButton::clicked, this, &AppUpdateDialog::slotUpdate);
+    connect(no, &QPushButton::clicked, this, &AppUpdateDialog::slotCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);

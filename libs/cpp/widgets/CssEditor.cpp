@@ -108,15 +108,16 @@ CssEditor::CssEditor(QWidget* parent)
 
     const auto shortcut = [](const char* text) { return QKeySequence(QString::fromLatin1(text), QKeySequence::NativeText); };
 
-    QAction* open = m_fileMenu->addAction(tr("&Open..."), m_doc, SLOT(slotLoad()), shortcut("CTRL+O"));
-    QAction* save = m_fileMenu->addAction(tr("&Save"), m_doc, SLOT(slotSave()), shortcut("CTRL+S"));
-    QAction* setInfo = m_fileMenu->addAction(tr("&SetInfo"), this, SLOT(slotApplyToolTipsInfo()), shortcut("CTRL+I"));
-    QAction* apply = m_fileMenu->addAction(tr("&Apply"), this, SLOT(slotApply()), shortcut("CTRL+A"));
-    m_fileMenu->addAction(tr("S&ave As..."), m_doc, SLOT(slotSaveAs()));
+    QAction* open = m_fileMenu->addAction(tr("&Open..."), m_doc, &CssDoc::slotLoad, shortcut("CTRL+O"));
+    QAction* save = m_fileMenu->addAction(tr("&Save"), m_doc, &CssDoc::slotSave, shortcut("CTRL+S"));
+    QAction* setInfo =
+        m_fileMenu->addAction(tr("&SetInfo"), this, &CssEditor::slotApplyToolTipsInfo, shortcut("CTRL+I"));
+    QAction* apply = m_fileMenu->addAction(tr("&Apply"), this, &CssEditor::slotApply, shortcut("CTRL+A"));
+    m_fileMenu->addAction(tr("S&ave As..."), m_doc, &CssDoc::slotSaveAs);
     m_fileMenu->addSeparator();
 
-    m_helpMenu->addAction(tr("&About"), this, SLOT(slotAbout()), QKeySequence(Qt::Key_F1));
-    QAction* reset = m_helpMenu->addAction(tr("&Reset"), this, SLOT(slotReset()), QKeySequence(Qt::Key_R));
+    m_helpMenu->addAction(tr("&About"), this, &CssEditor::slotAbout, QKeySequence(Qt::Key_F1));
+    QAction* reset = m_helpMenu->addAction(tr("&Reset"), this, &CssEditor::slotReset, QKeySequence(Qt::Key_R));
 
     menuBar()->addMenu(m_fileMenu.get());
     menuBar()->addMenu(m_helpMenu.get());
@@ -130,7 +131,7 @@ CssEditor::CssEditor(QWidget* parent)
     addToolBar(Qt::TopToolBarArea, tools);
 
     setCentralWidget(m_doc);
-    connect(m_doc, SIGNAL(changeWindowTitle(const QString&)), this, SLOT(slotChangeWindowTitle(const QString&)));
+    connect(m_doc, &CssDoc::changeWindowTitle, this, &CssEditor::slotChangeWindowTitle);
     statusBar()->showMessage(tr("Ready"), 2000);
 }
 

@@ -24,7 +24,7 @@ DirView::DirView(QWidget* parent)
     // Size, type and date stay out of sight: only the names show.
     for (int column = 1; column <= 3; ++column)
         m_view->hideColumn(column);
-    connect(m_view, SIGNAL(clicked(QModelIndex)), this, SLOT(slotTreeViewClicked(QModelIndex)));
+    connect(m_view, &QTreeView::clicked, this, &DirView::slotTreeViewClicked);
 }
 
 void DirView::slotTreeViewClicked(const QModelIndex& index)

@@ -23,7 +23,7 @@ DropWidget::DropWidget(QWidget* parent)
     m_openButton->setObjectName("PushButton");
     m_openButton->setIcon(QIcon(":/openfiles.png"));
     m_openButton->setFixedHeight(32);
-    connect(m_openButton, SIGNAL(clicked()), this, SLOT(slotOpenClicked()));
+    connect(m_openButton, &QPushButton::clicked, this, &DropWidget::slotOpenClicked);
 
     auto* column = new QVBoxLayout;
     column->addStretch();

@@ -12,12 +12,12 @@ namespace QMWidgets {
 
 namespace {
 
-QAction* addEntry(QMenu* menu, const QString& iconName, const QString& text, const char* appSlot)
+QAction* addEntry(QMenu* menu, const QString& iconName, const QString& text, void (App::*appSlot)())
 {
     QAction* action = iconName.isEmpty() ? menu->addAction(text) : menu->addAction(QIcon(iconName), text);
     action->setShortcut(QKeySequence());
     if (appSlot && App::instance())
-        QObject::connect(action, SIGNAL(triggered()), App::instance(), appSlot);
+        QObject::connect(action, &QAction::triggered, App::instance(), appSlot);
     return action;
 }
 
@@ -29,18 +29,18 @@ AppMenu::AppMenu(QWidget* parent)
     : QMenu(parent)
 {
     const App* app = App::instance();
-    m_rateAction = addEntry(this, ":/star.png", tr("Rate this App"), SLOT(slotImmediatelyRate()));
-    m_introAction = addEntry(this, ":/Help_hover.png", tr("Intro"), SLOT(slotHelp()));
-    m_shareAction = addEntry(this, ":/share_hover.png", tr("Share"), SLOT(slotShareApp()));
-    m_joinAction = addEntry(this, ":/join_hover.png", tr("Join Us"), SLOT(slotJoin()));
-    m_moreAppsAction = addEntry(this, ":/moreappsicon.png", tr("More Apps"), SLOT(slotShowMoreApps()));
-    addEntry(this, ":/feedback.png", tr("Contact Us"), SLOT(slotContactUs()));
-    m_supportPageAction = addEntry(this, ":/webpage.png", tr("Support Page"), SLOT(slotSupportPage()));
+    m_rateAction = addEntry(this, ":/star.png", tr("Rate this App"), &App::slotImmediatelyRate);
+    m_introAction = addEntry(this, ":/Help_hover.png", tr("Intro"), &App::slotHelp);
+    m_shareAction = addEntry(this, ":/share_hover.png", tr("Share"), &App::slotShareApp);
+    m_joinAction = addEntry(this, ":/join_hover.png", tr("Join Us"), &App::slotJoin);
+    m_moreAppsAction = addEntry(this, ":/moreappsicon.png", tr("More Apps"), &App::slotShowMoreApps);
+    addEntry(this, ":/feedback.png", tr("Contact Us"), &App::slotContactUs);
+    m_supportPageAction = addEntry(this, ":/webpage.png", tr("Support Page"), &App::slotSupportPage);
     if (app && app->isIndependentBuild())
-        addEntry(this, QString(), tr("Check Updates"), SLOT(slotCheckUpdate()));
+        addEntry(this, QString(), tr("Check Updates"), &App::slotCheckUpdate);
     if (app && !app->privacyPolicyUrl().isEmpty())
-        addEntry(this, QString(), tr("Privacy Policy"), SLOT(slotShowPrivacyPolicy()));
-    addEntry(this, ":/appicon.png", tr("About"), SLOT(slotAbout()));
+        addEntry(this, QString(), tr("Privacy Policy"), &App::slotShowPrivacyPolicy);
+    addEntry(this, ":/appicon.png", tr("About"), &App::slotAbout);
     addSeparator();
     QAction* quit = addEntry(this, QString(), tr("Quit"), nullptr);
     connect(quit, &QAction::triggered, this, &AppMenu::quitPressed);
@@ -100,13 +100,13 @@ MoreAppsButton::MoreAppsButton(QWidget* parent)
     , m_mapper(new QSignalMapper(this))
 {
     setMenu(m_menu);
-    connect(m_mapper, SIGNAL(mapped(const QString&)), this, SLOT(slotCallUrl(const QString&)));
+    connect(m_mapper, &QSignalMapper::mappedString, this, &MoreAppsButton::slotCallUrl);
 }
 
 void MoreAppsButton::addApp(const QPixmap& icon, const QString& caption, const QString& link)
 {
     auto* action = new QAction(QIcon(icon), caption, this);
-    connect(action, SIGNAL(triggered()), m_mapper, SLOT(map()));
+    connect(action, &QAction::triggered, m_mapper, qOverload<>(&QSignalMapper::map));
     m_mapper->setMapping(action, link);
     m_menu->addAction(action);
 }
@@ -150,7 +150,7 @@ PromoMenuBar::PromoMenuBar(QWidget* parent, bool quitViaSignal)
 {
     setObjectName("MenuBar");
     m_mapper = new QSignalMapper(this);
-    connect(m_mapper, SIGNAL(mapped(const QString&)), this, SLOT(slotCallUrl(const QString&)));
+    connect(m_mapper, &QSignalMapper::mappedString, this, &PromoMenuBar::slotCallUrl);
 
     m_introButton = barButton("IntroButton", tr("Introduction"));
     m_moreButton = barButton("MoreButton", tr("More"));
@@ -180,11 +180,11 @@ PromoMenuBar::PromoMenuBar(QWidget* parent, bool quitViaSignal)
         connect(m_appButton, &AppButton::quitPressed, qApp, &QCoreApplication::quit);
 
     if (App* app = App::instance()) {
-        connect(m_rateButton, SIGNAL(clicked()), app, SLOT(slotRateApp()));
-        connect(m_introButton, SIGNAL(clicked()), app, SLOT(slotHelp()));
-        connect(m_moreAppsButton, SIGNAL(clicked()), app, SLOT(slotShowMoreApps()));
-        connect(m_shareButton, SIGNAL(clicked()), app, SLOT(slotShareApp()));
-        connect(m_joinButton, SIGNAL(clicked()), app, SLOT(slotJoin()));
+        connect(m_rateButton, &QPushButton::clicked, app, &App::slotRateApp);
+        connect(m_introButton, &QPushButton::clicked, app, &App::slotHelp);
+        connect(m_moreAppsButton, &QPushButton::clicked, app, &App::slotShowMoreApps);
+        connect(m_shareButton, &QPushButton::clicked, app, &App::slotShareApp);
+        connect(m_joinButton, &QPushButton::clicked, app, &App::slotJoin);
     }
 
     m_widgetsLayout = new QHBoxLayout;
@@ -288,7 +288,7 @@ void PromoMenuBar::addLinkApp(const QPixmap& icon, const QString& caption, const
     if (target.isEmpty())
         return;
     auto* action = new QAction(QIcon(icon), caption, this);
-    connect(action, SIGNAL(triggered()), m_mapper, SLOT(map()));
+    connect(action, &QAction::triggered, m_mapper, qOverload<>(&QSignalMapper::map));
     m_mapper->setMapping(action, target);
     m_moreMenu->addAction(action);
 }
@@ -310,7 +310,7 @@ void PromoMenuBar::addMoreAppsEntry()
     QAction* entry = m_moreMenu->addAction(QIcon(":/moreappsicon.png"), tr("More Apps"));
     entry->setShortcut(QKeySequence());
     if (App::instance())
-        connect(entry, SIGNAL(triggered()), App::instance(), SLOT(slotShowMoreApps()));
+        connect(entry, &QAction::triggered, App::instance(), &App::slotShowMoreApps);
     m_moreMenu->addSeparator();
 }
 

@@ -54,9 +54,9 @@ WindowTitle::WindowTitle(QWidget* parent)
     bar->addLayout(tools);
     bar->addWidget(m_closeButton);
 
-    connect(m_actionsMenu, SIGNAL(aboutToShow()), this, SLOT(slotMenuAboutToShow()));
-    connect(m_actionsMenu, SIGNAL(aboutToHide()), this, SLOT(slotMenuAboutToHide()));
-    connect(m_closeButton, SIGNAL(clicked()), this, SIGNAL(closeWindow()));
+    connect(m_actionsMenu, &QMenu::aboutToShow, this, &WindowTitle::slotMenuAboutToShow);
+    connect(m_actionsMenu, &QMenu::aboutToHide, this, &WindowTitle::slotMenuAboutToHide);
+    connect(m_closeButton, &QAbstractButton::clicked, this, &WindowTitle::closeWindow);
 }
 
 void WindowTitle::setToolsLayout(QLayout* layout)
