@@ -4,9 +4,9 @@
 #include "webview/WebView.h"
 #include "config/ServiceConfig.h"
 #include "MTools/DateTexts.h"
+#include "widgets/WidgetsLogging.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -247,15 +247,15 @@ QString App::moviesDirectory(bool create)
 
 void App::dumpDirectories()
 {
-    qDebug() << "supportDirectory:" << supportDirectory(false);
-    qDebug() << "dataDirectory:" << dataDirectory(false);
-    qDebug() << "cachesDirectory:" << cachesDirectory(false);
-    qDebug() << "documentsDirectory:" << documentsDirectory(false);
-    qDebug() << "workDirectory:" << workDirectory(false);
-    qDebug() << "picturesDirectory:" << picturesDirectory(false);
-    qDebug() << "musicDirectory:" << musicDirectory(false);
-    qDebug() << "moviesDirectory:" << moviesDirectory(false);
-    qDebug() << "downloadsDirectory:" << downloadsDirectory(false);
+    qCDebug(lcWidgets) << "supportDirectory:" << supportDirectory(false);
+    qCDebug(lcWidgets) << "dataDirectory:" << dataDirectory(false);
+    qCDebug(lcWidgets) << "cachesDirectory:" << cachesDirectory(false);
+    qCDebug(lcWidgets) << "documentsDirectory:" << documentsDirectory(false);
+    qCDebug(lcWidgets) << "workDirectory:" << workDirectory(false);
+    qCDebug(lcWidgets) << "picturesDirectory:" << picturesDirectory(false);
+    qCDebug(lcWidgets) << "musicDirectory:" << musicDirectory(false);
+    qCDebug(lcWidgets) << "moviesDirectory:" << moviesDirectory(false);
+    qCDebug(lcWidgets) << "downloadsDirectory:" << downloadsDirectory(false);
 }
 
 bool App::detectFirstRun()

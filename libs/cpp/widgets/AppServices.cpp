@@ -6,8 +6,8 @@
 #include "widgets/AppUpdateDialog.h"
 #include "widgets/UpdateCheck.h"
 #include "widgets/WebServices.h"
+#include "widgets/WidgetsLogging.h"
 
-#include <QDebug>
 #include <QDesktopServices>
 #include <QTimer>
 
@@ -53,7 +53,7 @@ void App::slotCheckUpdate()
     if (m_independentBuild)
         updateCheck()->checkOnDemand();
     else
-        qDebug() << "Not implemented";
+        qCDebug(lcWidgets) << "Not implemented";
 }
 
 void App::slotShowMoreApps()

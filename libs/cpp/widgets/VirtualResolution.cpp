@@ -1,10 +1,10 @@
 #include "widgets/VirtualResolution.h"
 
 #include "widgets/KitHelpers.h"
+#include "widgets/WidgetsLogging.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -208,14 +208,14 @@ void VirtualResolutionWidget::slotSetSize(const QSize& size)
 void VirtualResolutionWidget::slotSetWidth(int width)
 {
     const QSize size(width, m_virtualSize.height());
-    qDebug() << "Size1:" << size;
+    qCDebug(lcWidgets) << "Size1:" << size;
     slotSetSize(size);
 }
 
 void VirtualResolutionWidget::slotSetHeight(int height)
 {
     const QSize size(m_virtualSize.width(), height);
-    qDebug() << "Size2:" << size;
+    qCDebug(lcWidgets) << "Size2:" << size;
     slotSetSize(size);
 }
 
