@@ -65,7 +65,7 @@ bool FileInput::buildPeakVector(FILE* stream, qint64 position)
     // The header's counts are believed only as far as the file goes.
     const qint64 bytes = 2 * k * n * width;
     if (bytes > ChunkReader::bytesLeft(stream)) {
-        reportError("FileInput::buildPeakVector() Error: the peak data end before the envelope does");
+        qCWarning(lcAudioFiles, "FileInput::buildPeakVector() Error: the peak data end before the envelope does");
         return false;
     }
     PeakVector result(static_cast<int>(k));
