@@ -17,7 +17,7 @@ deps:
 
 # The test build: Debug, with every test program.
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
 
 # What a user runs: optimised, with debug information, without the tests.
@@ -26,6 +26,9 @@ run: deps
 	cmake --build $(RUN_BUILD) -j$(JOBS)
 	scripts/run-app $(RUN_BUILD)
 
+# The test build fails on any compiler warning; set for the build it depends
+# on too, so that scripts/run-tests finds it already built that way.
+test: CMAKE_FLAGS += -DTV_WERROR=ON
 test: build
 	JOBS=$(JOBS) scripts/run-tests $(BUILD) $(ASAN_BUILD)
 

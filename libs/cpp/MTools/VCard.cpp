@@ -1,5 +1,7 @@
 #include "MTools/VCard.h"
 
+#include "MTools/ToolsLogging.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -429,8 +431,9 @@ QByteArray vCard::render(Format format) const
         if (readsBackAsOwnLine(text))
             out << text;
         else
-            qWarning("vCard: the line named \"%s\" is left out: read back, it would not stay a line of this card",
-                     qPrintable(line.name()));
+            qCWarning(MTools::lcTools,
+                      "vCard: the line named \"%s\" is left out: read back, it would not stay a line of this card",
+                      qPrintable(line.name()));
     }
     out << endLine;
     return out.join('\n');

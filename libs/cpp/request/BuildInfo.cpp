@@ -1,6 +1,7 @@
 #include "request/BuildInfo.h"
 
-#include <QDebug>
+#include "request/RequestLogging.h"
+
 #include <QStringList>
 
 namespace QMRequest {
@@ -43,7 +44,7 @@ BuildInfo parseBuildInfo(const QString& text, const QString& osTag, const QDate&
         // broken by a blank ("buil d") names nothing.
         const QString key = trimmedOfBlanks(pieces.first());
         const QString value = withoutBlanks(pieces.last());
-        qDebug() << key << value;
+        qCDebug(lcRequest) << key << value;
         if (key == QLatin1String("build")) {
             info.build = value;
             info.hasBuild = true;

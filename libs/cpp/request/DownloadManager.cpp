@@ -14,7 +14,7 @@ DownloadManager::DownloadManager(QObject* parent)
 void DownloadManager::get(const QUrl& url)
 {
     auto* request = new HttpGet(this);
-    reply_ = request;
+    m_reply = request;
     connect(request, &HttpGet::progress, this, &DownloadManager::slotDownloadProgress);
     connect(request, &HttpGet::finished, this, [this, request] { requestFinished(request); });
     request->start(url);
@@ -22,8 +22,8 @@ void DownloadManager::get(const QUrl& url)
 
 void DownloadManager::requestFinished(HttpGet* request)
 {
-    if (request == reply_)
-        reply_ = nullptr;
+    if (request == m_reply)
+        m_reply = nullptr;
     request->deleteLater();
     if (request->error() != HttpGet::Error::None)
         emit error();
@@ -38,8 +38,8 @@ void DownloadManager::slotDownloadProgress(qint64 bytesReceived, qint64 bytesTot
 
 void DownloadManager::slotAbort()
 {
-    if (reply_)
-        reply_->abort();
+    if (m_reply)
+        m_reply->abort();
 }
 
 } // namespace QMRequest

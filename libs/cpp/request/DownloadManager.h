@@ -38,7 +38,7 @@ public slots:
 private:
     void requestFinished(HttpGet* request);
 
-    HttpGet* reply_ = nullptr;
+    HttpGet* m_reply = nullptr;
 };
 
 } // namespace QMRequest

@@ -8,7 +8,7 @@
 
 CustomWebView::CustomWebView(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
-    , timeoutMs_(QMRequest::serviceTimeoutMs)
+    , m_timeoutMs(QMRequest::serviceTimeoutMs)
 {
 }
 
@@ -25,6 +25,6 @@ void CustomWebView::navigate(const QString& url)
         else
             emit navigationFailed();
     });
-    QTimer::singleShot(timeoutMs_, request, &QMRequest::HttpGet::abort);
+    QTimer::singleShot(m_timeoutMs, request, &QMRequest::HttpGet::abort);
     request->start(QUrl(url, QUrl::TolerantMode));
 }

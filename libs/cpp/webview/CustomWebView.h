@@ -22,13 +22,13 @@ public:
 
     // The time a page may take, from the request to its last byte; the
     // update check's time-out unless set.
-    int timeoutMs() const { return timeoutMs_; }
-    void setTimeoutMs(int ms) { timeoutMs_ = ms; }
+    int timeoutMs() const { return m_timeoutMs; }
+    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
 
 signals:
     void navigated(const QString& url);
     void navigationFailed();
 
 private:
-    int timeoutMs_;
+    int m_timeoutMs;
 };

@@ -16,15 +16,15 @@ LinkDialog::LinkDialog(QWidget* parent)
 {
     const QString name = QCoreApplication::applicationName();
     setWindowTitle(tr("%1 Information").arg(name));
-    rememberCheckBox_ = new QCheckBox;
-    rememberCheckBox_->setChecked(!App::settingsValue("ShowTutoralDialog", true).toBool());
+    m_rememberCheckBox = new QCheckBox;
+    m_rememberCheckBox->setChecked(!App::settingsValue("ShowTutoralDialog", true).toBool());
     auto* yes = new QPushButton(tr("&Yes"));
     auto* no = new QPushButton(tr("&No"));
     initPushButton(yes);
     initPushButton(no);
     connect(yes, &QPushButton::clicked, this, &LinkDialog::slotGoToLink);
     connect(no, &QPushButton::clicked, this, &LinkDialog::slotReject);
-    connect(rememberCheckBox_, &QCheckBox::toggled, this, &LinkDialog::slotRememberToggled);
+    connect(m_rememberCheckBox, &QCheckBox::toggled, this, &LinkDialog::slotRememberToggled);
 
     auto* picture = new QLabel;
     picture->setStyleSheet("QLabel{background-image: url(:/pix/nemo2.jpg);}");
@@ -37,7 +37,7 @@ LinkDialog::LinkDialog(QWidget* parent)
     auto* checkRow = new QHBoxLayout;
     checkRow->setContentsMargins(0, 0, 0, 0);
     checkRow->setSpacing(1);
-    checkRow->addWidget(rememberCheckBox_);
+    checkRow->addWidget(m_rememberCheckBox);
     checkRow->addWidget(new QLabel(tr("Do not show this dialog again")));
     checkRow->addStretch(1);
 

@@ -173,9 +173,9 @@ void JoinWidget::slotVKontakteClicked()
 
 void JoinWidget::slotEmailClicked()
 {
-    if (mailLinkTemplate_.isEmpty())
+    if (m_mailLinkTemplate.isEmpty())
         return;
-    App::openLink(mailLinkTemplate_.arg(QCoreApplication::applicationName(), QStringLiteral("email")));
+    App::openLink(m_mailLinkTemplate.arg(QCoreApplication::applicationName(), QStringLiteral("email")));
 }
 
 namespace {

@@ -68,7 +68,7 @@ QString UpdateCheck::buildInfo()
 QString UpdateCheck::fetchBuildInfo(const QString& baseAddress)
 {
     QMRequest::Downloader downloader;
-    QTimer::singleShot(timeoutMs_, &downloader, SLOT(slotAbort()));
+    QTimer::singleShot(m_timeoutMs, &downloader, &QMRequest::Downloader::slotAbort);
     // The text is a few items long; a large answer is not build information.
     connect(&downloader, &QMRequest::Downloader::progress, &downloader, [&downloader](int received) {
         if (received > maxBuildInfoBytes)

@@ -44,11 +44,11 @@ public:
     // The HTML of the dialog that announces the given build.
     static QString availableText(const QString& build);
 
-    int timeoutMs() const { return timeoutMs_; }
-    void setTimeoutMs(int ms) { timeoutMs_ = ms; }
+    int timeoutMs() const { return m_timeoutMs; }
+    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
 
 private:
-    int timeoutMs_ = defaultTimeoutMs;
+    int m_timeoutMs = defaultTimeoutMs;
 };
 
 } // namespace QMWidgets

@@ -13,81 +13,81 @@ WindowTitle::WindowTitle(QWidget* parent)
     : QFrame(parent)
 {
     setCursor(Qt::ArrowCursor);
-    titleBar_ = new QFrame(this);
-    titleBar_->setObjectName("WindowTitleBar");
+    m_titleBar = new QFrame(this);
+    m_titleBar->setObjectName("WindowTitleBar");
     auto* own = new QVBoxLayout(this);
     own->setContentsMargins(0, 0, 0, 0);
     own->setSpacing(0);
-    own->addWidget(titleBar_);
+    own->addWidget(m_titleBar);
 
-    toolsWidget_ = new QWidget(titleBar_);
-    toolsWidget_->setObjectName("WindowTitleTools");
-    QPushButton* zoomInButton = flatButton(QString(), "ZoomInButton", titleBar_);
-    QPushButton* zoomOutButton = flatButton(QString(), "ZoomOutButton", titleBar_);
-    hundredPercentButton_ = flatButton(QString(), "100PercentButton", titleBar_);
-    optimizeButton_ = flatButton(QString(), "AlwaysOptimizeButton", titleBar_);
-    optimizeButton_->setCheckable(true);
-    optimizeButton_->setChecked(true);
-    optimizeButton_->setFixedSize(32, 32);
-    closeButton_ = flatButton(QString(), "CloseButton", titleBar_);
+    m_toolsWidget = new QWidget(m_titleBar);
+    m_toolsWidget->setObjectName("WindowTitleTools");
+    QPushButton* zoomInButton = flatButton(QString(), "ZoomInButton", m_titleBar);
+    QPushButton* zoomOutButton = flatButton(QString(), "ZoomOutButton", m_titleBar);
+    m_hundredPercentButton = flatButton(QString(), "100PercentButton", m_titleBar);
+    m_optimizeButton = flatButton(QString(), "AlwaysOptimizeButton", m_titleBar);
+    m_optimizeButton->setCheckable(true);
+    m_optimizeButton->setChecked(true);
+    m_optimizeButton->setFixedSize(32, 32);
+    m_closeButton = flatButton(QString(), "CloseButton", m_titleBar);
 
-    actionsButton_ = flatButton(tr("Actions"), "Actions", this);
-    actionsButton_->hide();
-    actionsMenu_ = new QMenu(actionsButton_);
-    actionsMenu_->addAction(tr("Save as..."));
-    actionsMenu_->addAction(tr("Open with default program"));
-    actionsMenu_->addSeparator();
-    actionsMenu_->addAction(tr("Forward via chat"));
-    actionsMenu_->addAction(tr("Forward via e-mail"));
-    actionsButton_->setMenu(actionsMenu_);
+    m_actionsButton = flatButton(tr("Actions"), "Actions", this);
+    m_actionsButton->hide();
+    m_actionsMenu = new QMenu(m_actionsButton);
+    m_actionsMenu->addAction(tr("Save as..."));
+    m_actionsMenu->addAction(tr("Open with default program"));
+    m_actionsMenu->addSeparator();
+    m_actionsMenu->addAction(tr("Forward via chat"));
+    m_actionsMenu->addAction(tr("Forward via e-mail"));
+    m_actionsButton->setMenu(m_actionsMenu);
 
     QHBoxLayout* tools = tightRow();
     tools->addWidget(zoomInButton);
     tools->addWidget(zoomOutButton);
-    tools->addWidget(hundredPercentButton_);
-    tools->addWidget(optimizeButton_);
+    tools->addWidget(m_hundredPercentButton);
+    tools->addWidget(m_optimizeButton);
     tools->addStretch();
-    auto* bar = new QHBoxLayout(titleBar_);
+    auto* bar = new QHBoxLayout(m_titleBar);
     bar->setContentsMargins(5, 5, 5, 5);
     bar->setSpacing(3);
-    bar->addWidget(toolsWidget_);
+    bar->addWidget(m_toolsWidget);
     bar->addLayout(tools);
-    bar->addWidget(closeButton_);
+    bar->addWidget(m_closeButton);
 
-    connect(actionsMenu_, SIGNAL(aboutToShow()), this, SLOT(slotMenuAboutToShow()));
-    connect(actionsMenu_, SIGNAL(aboutToHide()), this, SLOT(slotMenuAboutToHide()));
-    connect(closeButton_, SIGNAL(clicked()), this, SIGNAL(closeWindow()));
+    connect(m_actionsMenu, &QMenu::aboutToShow, this, &WindowTitle::slotMenuAboutToShow);
+    connect(m_actionsMenu, &QMenu::aboutToHide, this, &WindowTitle::slotMenuAboutToHide);
+    connect(m_closeButton, &QAbstractButton::clicked, this, &WindowTitle::closeWindow);
 }
 
 void WindowTitle::setToolsLayout(QLayout* layout)
 {
     // A second call replaces the first layout; its widgets stay children of
     // the tools place.
-    delete toolsWidget_->layout();
+    delete m_toolsWidget->layout();
     QHBoxLayout* box = tightRow();
     box->addLayout(layout);
-    toolsWidget_->setLayout(box);
+    m_toolsWidget->setLayout(box);
 }
 
 void WindowTitle::slotMenuAboutToShow()
 {
-    menuOpen_ = true;
+    m_menuOpen = true;
 }
 
 void WindowTitle::slotMenuAboutToHide()
 {
-    menuOpen_ = false;
+    m_menuOpen = false;
 }
 
 void WindowTitle::mousePressEvent(QMouseEvent* event)
 {
-    pressOffset_ = (event->localPos() - QPointF(titleBar_->pos())).toPoint();
+    m_pressOffset = (event->localPos() - QPointF(m_titleBar->pos())).toPoint();
     QFrame::mousePressEvent(event);
 }
 
 void WindowTitle::mouseMoveEvent(QMouseEvent* event)
 {
-    emit changePosition(event->screenPos().toPoint() - pressOffset_);
+    emit changePosition(event->screenPos().toPoint() - m_pressOffset);
     QFrame::mouseMoveEvent(event);
     event->accept();
 }

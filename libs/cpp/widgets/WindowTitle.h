@@ -21,8 +21,8 @@ public:
 
     // Installs the owner's tools at the start of the bar.
     void setToolsLayout(QLayout* layout);
-    bool isMenuOpen() const { return menuOpen_; }
-    QMenu* actionsMenu() const { return actionsMenu_; }
+    bool isMenuOpen() const { return m_menuOpen; }
+    QMenu* actionsMenu() const { return m_actionsMenu; }
 
 signals:
     void changePosition(const QPoint& position);
@@ -37,15 +37,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QFrame* titleBar_;
-    QWidget* toolsWidget_;
-    QPushButton* hundredPercentButton_;
-    QPushButton* optimizeButton_;
-    QPushButton* closeButton_;
-    QPushButton* actionsButton_;
-    QMenu* actionsMenu_;
-    QPoint pressOffset_;
-    bool menuOpen_ = false;
+    QFrame* m_titleBar;
+    QWidget* m_toolsWidget;
+    QPushButton* m_hundredPercentButton;
+    QPushButton* m_optimizeButton;
+    QPushButton* m_closeButton;
+    QPushButton* m_actionsButton;
+    QMenu* m_actionsMenu;
+    QPoint m_pressOffset;
+    bool m_menuOpen = false;
 };
 
 } // namespace QMWidgets

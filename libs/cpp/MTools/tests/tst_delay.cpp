@@ -45,7 +45,7 @@ void TestDelay::unblockEndsOnlyTheRunningWait()
     MTools::Delay delay;
     QElapsedTimer clock;
     clock.start();
-    QTimer::singleShot(20, &delay, SLOT(slotUnblock()));
+    QTimer::singleShot(20, &delay, &MTools::Delay::slotUnblock);
     delay.wait(300);
     QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
 

@@ -138,7 +138,7 @@ void TestLoopedAndListPlayer::quitSavesMuteAndVolume()
 void TestLoopedAndListPlayer::restartsOncePerPeriod()
 {
     AudioPlayer* player = AudioPlayer::instance();
-    QSignalSpy stopped(player, SIGNAL(stopped()));
+    QSignalSpy stopped(player, &AudioPlayer::stopped);
     QElapsedTimer clock;
     clock.start();
     player->play("/music/loop.wav", true);
@@ -153,7 +153,7 @@ void TestLoopedAndListPlayer::restartsOncePerPeriod()
 void TestLoopedAndListPlayer::stopEndsTheLoop()
 {
     AudioPlayer* player = AudioPlayer::instance();
-    QSignalSpy stopped(player, SIGNAL(stopped()));
+    QSignalSpy stopped(player, &AudioPlayer::stopped);
     player->play("/music/loop.wav", true);
     QVERIFY(waitForPlays(2) >= 0);
     player->stop();
@@ -215,9 +215,9 @@ void TestLoopedAndListPlayer::listPlaysToItsEnd()
 {
     FakeAudioBackend::setScript(150, true);
     AudioListPlayer* list = AudioListPlayer::instance();
-    QSignalSpy next(list, SIGNAL(nextTriggered()));
-    QSignalSpy finished(list, SIGNAL(finished()));
-    QSignalSpy changed(list, SIGNAL(listChanged()));
+    QSignalSpy next(list, &AudioListPlayer::nextTriggered);
+    QSignalSpy finished(list, &AudioListPlayer::finished);
+    QSignalSpy changed(list, &AudioListPlayer::listChanged);
     list->playList(urls({"a.wav", "b.wav", "c.wav"}));
     QCOMPARE(next.count(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 3000);
@@ -236,8 +236,8 @@ void TestLoopedAndListPlayer::stepsAtTheEndsDoNothing()
 {
     AudioListPlayer* list = AudioListPlayer::instance();
     list->playList(urls({"a.wav", "b.wav", "c.wav"}));
-    QSignalSpy next(list, SIGNAL(nextTriggered()));
-    QSignalSpy previous(list, SIGNAL(previousTriggered()));
+    QSignalSpy next(list, &AudioListPlayer::nextTriggered);
+    QSignalSpy previous(list, &AudioListPlayer::previousTriggered);
     list->slotPlayPrevious();
     QCOMPARE(previous.count(), 0);
     QCOMPARE(plays(), 1);
@@ -262,8 +262,8 @@ void TestLoopedAndListPlayer::playFromListPicksTheNearerCopy()
     AudioListPlayer* list = AudioListPlayer::instance();
     const QList<QUrl> entries = urls({"a.wav", "x.wav", "b.wav", "x.wav", "c.wav"});
     list->playList(entries);
-    QSignalSpy next(list, SIGNAL(nextTriggered()));
-    QSignalSpy previous(list, SIGNAL(previousTriggered()));
+    QSignalSpy next(list, &AudioListPlayer::nextTriggered);
+    QSignalSpy previous(list, &AudioListPlayer::previousTriggered);
 
     list->slotPlayFromList(entries.at(1));
     QCOMPARE(list->currentPosition(), 1);
@@ -291,7 +291,7 @@ void TestLoopedAndListPlayer::queriesPastAShortenedList()
         list->slotPlayNext();
     QCOMPARE(list->currentPosition(), 4);
 
-    QSignalSpy changed(list, SIGNAL(listChanged()));
+    QSignalSpy changed(list, &AudioListPlayer::listChanged);
     list->setList(urls({"a.wav", "b.wav"}));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(list->currentPosition(), 4);
@@ -314,8 +314,8 @@ void TestLoopedAndListPlayer::emptyListsAreIgnored()
     AudioListPlayer* list = AudioListPlayer::instance();
     list->playList(urls({"a.wav", "b.wav"}));
     list->slotPlayNext();
-    QSignalSpy next(list, SIGNAL(nextTriggered()));
-    QSignalSpy changed(list, SIGNAL(listChanged()));
+    QSignalSpy next(list, &AudioListPlayer::nextTriggered);
+    QSignalSpy changed(list, &AudioListPlayer::listChanged);
     list->playList({});
     list->setList({});
     QCOMPARE(list->list().size(), 2);

@@ -165,8 +165,8 @@ void TestDownloader::progressSignals()
     server->route("/chunked", chunked);
 
     Downloader downloader;
-    QSignalSpy bytes(&downloader, SIGNAL(progress(int)));
-    QSignalSpy percent(&downloader, SIGNAL(progressPercent(int)));
+    QSignalSpy bytes(&downloader, &Downloader::progress);
+    QSignalSpy percent(&downloader, &Downloader::progressPercent);
     QCOMPARE(downloader.download(url("/sized")), big);
     QVERIFY(!percent.isEmpty());
     QCOMPARE(percent.last().at(0).toInt(), 100);

@@ -87,7 +87,7 @@ void TestSingleInstance::laterInstanceSends()
     const QString key = uniqueKey();
     SingleAppCheck first(key);
     QVERIFY(!first.isRunning());
-    QSignalSpy messages(&first, SIGNAL(messageAvailable(QString)));
+    QSignalSpy messages(&first, &SingleAppCheck::messageAvailable);
     const QString output = sendFromProcess(key, sent);
     QVERIFY2(output.contains("running=1\n"), qPrintable(output));
     QVERIFY2(output.contains("sent=1\n"), qPrintable(output));
@@ -113,7 +113,7 @@ void TestSingleInstance::rawMessage()
     QFETCH(QString, received);
     const QString key = uniqueKey();
     SingleAppCheck first(key);
-    QSignalSpy messages(&first, SIGNAL(messageAvailable(QString)));
+    QSignalSpy messages(&first, &SingleAppCheck::messageAvailable);
     QLocalSocket sender;
     sender.connectToServer(SingleAppCheck::instanceName(key), QIODevice::WriteOnly);
     QVERIFY(sender.waitForConnected(1000));
@@ -156,7 +156,7 @@ void TestSingleInstance::killedFirstInstanceIsReplaced()
 
     SingleAppCheck c(key);
     QVERIFY(!c.isRunning());
-    QSignalSpy messages(&c, SIGNAL(messageAvailable(QString)));
+    QSignalSpy messages(&c, &SingleAppCheck::messageAvailable);
     const QString output = sendFromProcess(key, "from D");
     QVERIFY2(output.contains("running=1\n") && output.contains("sent=1\n"), qPrintable(output));
     QTRY_COMPARE(messages.size(), 1);
@@ -204,7 +204,7 @@ void TestSingleInstance::otherAccountsAreKeptOut()
     QVERIFY(!first.isRunning());
     const auto* server = first.findChild<QLocalServer*>();
     QVERIFY(server && server->isListening());
-    QSignalSpy messages(&first, SIGNAL(messageAvailable(QString)));
+    QSignalSpy messages(&first, &SingleAppCheck::messageAvailable);
 
     QString output = runGuardHelper({"as", other, "connect", server->fullServerName()});
     QVERIFY2(output.contains("connected=0\n"), qPrintable(output));

@@ -1,7 +1,8 @@
 // The hidden web view that loads the usage page: its signals for a page
 // that loads and one that cannot, the bounds on an answer's size and time,
-// answers that never end, the inner view filling the outer one, and the
-// three-state flag.
+// answers that never end, the inner view filling the outer one, the
+// notifications passed out through the nested views, and the three-state
+// flag.
 #include "FloodServer.h"
 #include "HttpServer.h"
 #include "LoopWatch.h"
@@ -30,6 +31,7 @@ private slots:
     void endlessAnswer_data();
     void endlessAnswer();
     void innerViewFollowsSize();
+    void notificationsReachTheOuterView();
     void triStateFlag_data();
     void triStateFlag();
     void triStateFlagAssignment();
@@ -160,6 +162,24 @@ void TestUsagePageView::innerViewFollowsSize()
     QVERIFY(control && frame);
     QTRY_COMPARE(frame->size(), QSize(400, 260));
     QVERIFY(control->width() > 300 && control->height() > 160);
+}
+
+// What the frame around the control reports travels out through the inner
+// view to the signals of the view the application holds.
+void TestUsagePageView::notificationsReachTheOuterView()
+{
+    NativeWebView view;
+    auto* frame = view.findChild<QMWebView::WebViewInQt*>();
+    QVERIFY(frame);
+    QStringList order;
+    connect(&view, &NativeWebView::loadStarted, [&order] { order << "started"; });
+    connect(&view, &NativeWebView::loadFinished, [&order](bool ok) { order << QString("finished %1").arg(ok); });
+    connect(&view, &NativeWebView::urlChanged, [&order](const QString& url) { order << "url " + url; });
+    frame->notifyLoadStart("http://a.example/", "<html>");
+    frame->notifyUrlChanged("http://b.example/");
+    frame->notifyLoadFinish("http://b.example/", QString());
+    frame->notifyLoadError();
+    QCOMPARE(order, QStringList({"started", "url http://b.example/", "finished 1", "finished 0"}));
 }
 
 void TestUsagePageView::triStateFlag_data()

@@ -25,7 +25,7 @@ class Measurer : public ScreenMeasurer
 public:
     using ScreenMeasurer::ScreenMeasurer;
     using ScreenMeasurer::sizeText;
-    bool isSelecting() const { return selecting_; }
+    bool isSelecting() const { return m_selecting; }
 };
 
 void mouse(QWidget* widget, QEvent::Type type, const QPoint& at)

@@ -61,7 +61,7 @@ void TestUsagePage::usagePageInProcess()
     TvConfig::setServiceAddresses(server.baseUrl(), server.baseUrl(), server.baseUrl() + "/");
     server.route("/", HttpServer::Response::ok("<html></html>"));
     App* app = App::instance();
-    QSignalSpy finished(app->usageView(), SIGNAL(loadFinished(bool)));
+    QSignalSpy finished(app->usageView(), &QMWebView::NativeWebView::loadFinished);
 
     // Only the independent build loads the page.
     app->slotDoWebMetrics();

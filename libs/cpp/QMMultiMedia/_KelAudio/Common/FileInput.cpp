@@ -4,9 +4,9 @@
 // linear timecode), the temporary folder and the registry of inputs.
 #include "QMMultiMedia/_KelAudio/Common/FileInput.h"
 
+#include "QMMultiMedia/_KelAudio/Common/AudioFilesLogging.h"
 #include "QMMultiMedia/_KelAudio/Common/FileInputShared.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -34,7 +34,7 @@ const char* BaseInput::className() const
 
 void BaseInput::print()
 {
-    qDebug() << "Name = " << className();
+    qCDebug(lcAudioFiles) << "Name = " << className();
     settings().print();
 }
 
@@ -129,8 +129,8 @@ FileInfo* FileInput::fileInfo()
 
 void FileInput::print()
 {
-    qDebug() << "========== Input Info Begin =========";
-    qDebug() << "File Pointer = " << static_cast<void*>(m_stream);
+    qCDebug(lcAudioFiles) << "========== Input Info Begin =========";
+    qCDebug(lcAudioFiles) << "File Pointer = " << static_cast<void*>(m_stream);
     BaseInput::print();
     m_fileInfo.print();
     if (!m_ebuInfo.isNull() && m_ebuInfo.get())
@@ -139,13 +139,13 @@ void FileInput::print()
         m_envelope.get()->print();
     if (!m_ltcDecoder.isNull() && m_ltcDecoder.get())
         m_ltcDecoder.get()->print();
-    qDebug() << "----------- TimeCode Begin ----------";
-    qDebug() << "FPS=" << frameRate();
-    qDebug().noquote() << "START=" + startTimecode();
-    qDebug().noquote() << "END=" + endTimecode();
-    qDebug().noquote() << "DURATION=" + durationTimecode();
-    qDebug() << "----------- TimeCode End ----------";
-    qDebug() << "========== Input Info End =========";
+    qCDebug(lcAudioFiles) << "----------- TimeCode Begin ----------";
+    qCDebug(lcAudioFiles) << "FPS=" << frameRate();
+    qCDebug(lcAudioFiles).noquote() << "START=" + startTimecode();
+    qCDebug(lcAudioFiles).noquote() << "END=" + endTimecode();
+    qCDebug(lcAudioFiles).noquote() << "DURATION=" + durationTimecode();
+    qCDebug(lcAudioFiles) << "----------- TimeCode End ----------";
+    qCDebug(lcAudioFiles) << "========== Input Info End =========";
 }
 
 } // namespace QMMultiMedia

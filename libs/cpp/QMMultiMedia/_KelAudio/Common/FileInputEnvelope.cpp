@@ -2,12 +2,12 @@
 // in the temporary folder, and their checks against the audio.
 #include "QMMultiMedia/_KelAudio/Common/FileInput.h"
 
+#include "QMMultiMedia/_KelAudio/Common/AudioFilesLogging.h"
 #include "QMMultiMedia/_KelAudio/Common/ChunkReader.h"
 #include "QMMultiMedia/_KelAudio/Common/FileInputShared.h"
 #include "QMMultiMedia/_KelAudio/Common/SampleConversion.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -65,7 +65,7 @@ bool FileInput::buildPeakVector(FILE* stream, qint64 position)
     // The header's counts are believed only as far as the file goes.
     const qint64 bytes = 2 * k * n * width;
     if (bytes > ChunkReader::bytesLeft(stream)) {
-        reportError("FileInput::buildPeakVector() Error: the peak data end before the envelope does");
+        qCWarning(lcAudioFiles, "FileInput::buildPeakVector() Error: the peak data end before the envelope does");
         return false;
     }
     PeakVector result(static_cast<int>(k));
@@ -117,7 +117,7 @@ bool FileInput::loadEnvelopeFile(const QString& path, bool checkFit)
     if (std::fread(identifier, 1, 4, stream) == 4) {
         const quint32 size = readUInt32(stream, false);
         if (std::memcmp(identifier, "levl", 4) != 0) {
-            qDebug() << "It is not a valid EBUEnvelope file";
+            qCDebug(lcAudioFiles) << "It is not a valid EBUEnvelope file";
         } else if (!std::feof(stream)) {
             EBUEnvelope* envelope = m_envelope.get();
             envelope->setChunkSize(int(evenUp(qint64(size))));

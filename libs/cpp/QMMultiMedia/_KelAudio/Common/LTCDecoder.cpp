@@ -1,9 +1,9 @@
 #include "QMMultiMedia/_KelAudio/Common/LTCDecoder.h"
 
+#include "QMMultiMedia/_KelAudio/Common/AudioFilesLogging.h"
 #include "QMMultiMedia/_KelAudio/Common/AudioIO.h"
 #include "QMMultiMedia/_KelAudio/Common/ProductionParameters.h"
 
-#include <QDebug>
 #include <QFile>
 
 #include <algorithm>
@@ -412,9 +412,9 @@ bool LTCDecoder::load(const QString& path)
 
 void LTCDecoder::print() const
 {
-    qDebug() << "----- LTC Decoder Begin ------";
-    qDebug() << "Calibrated Samples Per Bit =" << m_bitLength;
-    qDebug() << "----- LTC Decoder End ------";
+    qCDebug(lcAudioFiles) << "----- LTC Decoder Begin ------";
+    qCDebug(lcAudioFiles) << "Calibrated Samples Per Bit =" << m_bitLength;
+    qCDebug(lcAudioFiles) << "----- LTC Decoder End ------";
 }
 
 } // namespace QMMultiMedia

@@ -1,10 +1,10 @@
 #include "QMMultiMedia/_KelAudio/Output/WaveOutput.h"
 
+#include "QMMultiMedia/_KelAudio/Common/AudioFilesLogging.h"
 #include "QMMultiMedia/_KelAudio/Common/ChunkReader.h"
 #include "QMMultiMedia/_KelAudio/Common/ProductionParameters.h"
 #include "QMMultiMedia/_KelAudio/Common/SampleConversion.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QUrl>
 
@@ -39,7 +39,7 @@ int BaseOutput::writeBuffer(const MTools::SharedHandle<AudioFloatBuffer>& buffer
 {
     const AudioFloatBuffer* samples = buffer.isNull() ? nullptr : buffer.get();
     if (!samples || frames < 0 || qint64(frames) * samples->frameSize() > samples->size()) {
-        qWarning("%s::writeBuffer: the buffer holds fewer frames than asked", className());
+        qCWarning(lcAudioFiles, "%s::writeBuffer: the buffer holds fewer frames than asked", className());
         return 0;
     }
     return write(samples->data(), unsigned(frames * samples->frameSize()));
@@ -49,7 +49,7 @@ bool BaseOutput::writeBuffer(const MTools::SharedHandle<RawBuffer>& buffer, int 
 {
     const RawBuffer* raw = buffer.isNull() ? nullptr : buffer.get();
     if (!raw || bytes < 0 || bytes > raw->size()) {
-        qWarning("%s::writeBuffer: the buffer holds fewer bytes than asked", className());
+        qCWarning(lcAudioFiles, "%s::writeBuffer: the buffer holds fewer bytes than asked", className());
         return false;
     }
     return writeBytes(raw->data(), unsigned(bytes));
@@ -68,7 +68,7 @@ int BaseOutput::index()
 
 bool BaseOutput::test()
 {
-    qDebug() << "Test";
+    qCDebug(lcAudioFiles) << "Test";
     return true;
 }
 
@@ -166,7 +166,7 @@ WaveOutput::WaveOutput(const char* path, const Settings& format, const QString& 
                          : bits == 24             ? Settings::FormatS24LE
                                                   : Settings::FormatU8);
     if (!open(path))
-        qDebug().noquote() << "Can not create the ouput file: " + QFile::decodeName(path ? path : "");
+        qCDebug(lcAudioFiles).noquote() << "Can not create the ouput file: " + QFile::decodeName(path ? path : "");
 }
 
 WaveOutput::~WaveOutput()
@@ -182,13 +182,13 @@ const char* WaveOutput::className() const
 
 void WaveOutput::print()
 {
-    qDebug() << "==== Wave Info Begin ====";
-    qDebug() << "Name = " << className();
-    qDebug() << "File Descriptor = " << static_cast<void*>(m_stream);
-    qDebug() << "Wave Version = " << waveVersion();
+    qCDebug(lcAudioFiles) << "==== Wave Info Begin ====";
+    qCDebug(lcAudioFiles) << "Name = " << className();
+    qCDebug(lcAudioFiles) << "File Descriptor = " << static_cast<void*>(m_stream);
+    qCDebug(lcAudioFiles) << "Wave Version = " << waveVersion();
     settings().print();
     m_fileInfo.print();
-    qDebug() << "==== Wave Info End ====";
+    qCDebug(lcAudioFiles) << "==== Wave Info End ====";
 }
 
 void WaveOutput::reportUnsupported()
