@@ -2,9 +2,12 @@
 
 #include "widgets/App.h"
 
+#include "MTools/PictureGuard.h"
+
 #include <QBoxLayout>
 #include <QDesktopServices>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -314,7 +317,9 @@ void ImageViewer::setNavigationHidden(bool hidden)
 
 void ImageViewer::slotLoad(const QString& path)
 {
-    slotLoad(QImage(path));
+    // Any file may be opened here: an oversized picture shows as none.
+    QImageReader reader(path);
+    slotLoad(MTools::readBoundedPicture(reader));
 }
 
 void ImageViewer::slotLoad(const QImage& image)
