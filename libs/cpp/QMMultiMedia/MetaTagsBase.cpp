@@ -1,5 +1,7 @@
 #include "QMMultiMedia/MetaTagsBase.h"
 
+#include "MTools/PictureGuard.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
@@ -40,7 +42,6 @@ const char* const videoGenres[] = {
 };
 
 constexpr quint32 maxSyncsafe = 0x0FFFFFFF;
-constexpr int maxPictureSide = 8192;
 
 void appendSyncsafe(QByteArray& out, quint32 value)
 {
@@ -73,17 +74,9 @@ QImage decodeBounded(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return QImage();
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > maxPictureSide || size.height() > maxPictureSide)
-        return QImage();
-    const QImage image = reader.read();
-    if (image.width() > maxPictureSide || image.height() > maxPictureSide)
-        return QImage();
-    return image;
+    return MTools::readBoundedPicture(reader);
 }
 
 } // namespace

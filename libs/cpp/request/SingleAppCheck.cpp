@@ -125,14 +125,20 @@ void SingleAppCheck::finishMessage(QLocalSocket* socket)
     if (socket->property(kDone).toBool())
         return;
     socket->setProperty(kDone, true);
-    QByteArray bytes = socket->property(kBuffer).toByteArray();
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
+    const QByteArray bytes = socket->property(kBuffer).toByteArray();
     socket->disconnectFromServer();
     socket->deleteLater();
-    if (!socket->property(kBuffer).toByteArray().isEmpty())
-        emit messageAvailable(QString::fromUtf8(bytes));
+    if (!bytes.isEmpty())
+        emit messageAvailable(messageOfBytes(bytes));
+}
+
+QString SingleAppCheck::messageOfBytes(const QByteArray& bytes)
+{
+    QByteArray text = bytes.left(maxMessageBytes);
+    const int zero = text.indexOf('\0');
+    if (zero >= 0)
+        text.truncate(zero);
+    return QString::fromUtf8(text);
 }
 
 } // namespace QMRequest

@@ -33,6 +33,9 @@ public:
     // True when the message reached the running instance; always false in
     // the first instance.
     bool sendMessage(const QString& message);
+    // The text of the bytes one connection delivered: their UTF-8 up to the
+    // first zero byte, of at most maxMessageBytes bytes.
+    static QString messageOfBytes(const QByteArray& bytes);
 
 signals:
     void messageAvailable(QString message);

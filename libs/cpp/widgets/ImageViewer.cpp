@@ -3,9 +3,12 @@
 #include "widgets/App.h"
 #include "widgets/KitHelpers.h"
 
+#include "MTools/PictureGuard.h"
+
 #include <QBoxLayout>
 #include <QDesktopServices>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
@@ -293,7 +296,9 @@ void ImageViewer::setNavigationHidden(bool hidden)
 
 void ImageViewer::slotLoad(const QString& path)
 {
-    slotLoad(QImage(path));
+    // Any file may be opened here: an oversized picture shows as none.
+    QImageReader reader(path);
+    slotLoad(MTools::readBoundedPicture(reader));
 }
 
 void ImageViewer::slotLoad(const QImage& image)

@@ -27,6 +27,8 @@ private slots:
     void laterInstanceSends();
     void rawMessage_data();
     void rawMessage();
+    void messageOfBytes_data();
+    void messageOfBytes();
     void keysDoNotMeet();
     void killedFirstInstanceIsReplaced();
     void socketIsTheUsersOwn();
@@ -128,6 +130,28 @@ void TestSingleInstance::rawMessage()
     sender.disconnectFromServer();
     QTRY_COMPARE(messages.size(), 1);
     QCOMPARE(messages.first().first().toString(), received);
+}
+
+void TestSingleInstance::messageOfBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << QByteArray() << QString();
+    QTest::newRow("zero first") << QByteArray("\0open", 5) << QString();
+    QTest::newRow("cut at the first zero") << QByteArray("a\0b\0c", 5) << QString("a");
+    QTest::newRow("bytes that are no UTF-8") << QByteArray("x\xFF\xC3y") << QString("x\uFFFD\uFFFDy");
+    // Only the first 64 KiB count, even when they end inside a character.
+    QTest::newRow("a character cut by the limit") << QByteArray(64 * 1024 - 1, 'z') + "\xC3\xA9!"
+                                                  << QString(64 * 1024 - 1, 'z') + QChar(0xFFFD);
+    QTest::newRow("a zero beyond the limit") << QByteArray(64 * 1024, 'z') + QByteArray(1, '\0')
+                                             << QString(64 * 1024, 'z');
+}
+
+void TestSingleInstance::messageOfBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(SingleAppCheck::messageOfBytes(bytes), text);
 }
 
 void TestSingleInstance::keysDoNotMeet()
