@@ -29,7 +29,7 @@ public:
     // the id of the user running this process.
     static QString instanceName(const QString& key);
 
-    bool isRunning() const { return running_; }
+    bool isRunning() const { return m_running; }
     // True when the message reached the running instance; always false in
     // the first instance.
     bool sendMessage(const QString& message);
@@ -48,10 +48,10 @@ private:
     bool serverAnswers() const;
     void finishMessage(QLocalSocket* socket);
 
-    bool running_ = false;
-    QString name_;
-    QSharedMemory memory_;
-    QLocalServer* server_ = nullptr;
+    bool m_running = false;
+    QString m_name;
+    QSharedMemory m_memory;
+    QLocalServer* m_server = nullptr;
 };
 
 } // namespace QMRequest
