@@ -3,6 +3,7 @@
 // touching the others'.
 #include "MCrypt/Blowfish.h"
 #include "MTools/FrameCount.h"
+#include "QMMultiMedia/MetaTagsBase.h"
 #include "QMMultiMedia/_KelAudio/Common/ProductionParameters.h"
 #include "TestSupport.h"
 #include "request/BuildInfo.h"
@@ -48,6 +49,15 @@ private:
     QtMessageHandler m_previous;
 };
 
+// The tag base with nothing to read, for its print-out.
+class EmptyTags : public QMMultiMedia::MetaTagsBase
+{
+    Q_OBJECT
+public:
+    bool readTags(const QString&) override { return false; }
+    bool isSupported(const QString&) override { return false; }
+};
+
 } // namespace
 
 using Action = std::function<void()>;
@@ -87,6 +97,8 @@ void TestLogging::categoryPerLibrary_data()
     QTest::newRow("audio files") << "tempovisor.audiofiles" << int(QtDebugMsg)
                                  << "---Production Parameters Begin ---"
                                  << Action([] { QMMultiMedia::ProductionParameters::instance()->print(); });
+    QTest::newRow("media") << "tempovisor.media" << int(QtDebugMsg) << "m_strInputFile: "
+                           << Action([] { EmptyTags().print(); });
     QTest::newRow("request") << "tempovisor.request" << int(QtDebugMsg) << "\"build\" \"7\""
                              << Action([] { QMRequest::parseBuildInfo("build:7", QString(), QDate(2026, 1, 1)); });
     QTest::newRow("widgets") << "tempovisor.widgets" << int(QtDebugMsg) << "Size1: QSize(320, -1)"

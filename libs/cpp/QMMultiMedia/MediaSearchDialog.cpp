@@ -1,4 +1,5 @@
 #include "QMMultiMedia/MediaSearchDialog.h"
+#include "QMMultiMedia/MediaLogging.h"
 
 #include "QMMultiMedia/MediaKinds.h"
 #include "QMMultiMedia/NativeAudioPlayer.h"
@@ -147,7 +148,7 @@ void MediaSearchDialog::slotStart()
         else if (!path.isEmpty() && info.isFile())
             classify(path);
         else
-            qDebug() << "Unknown";
+            qCDebug(lcMedia) << "Unknown";
     }
     m_searching = false;
     if (!m_cancelled)

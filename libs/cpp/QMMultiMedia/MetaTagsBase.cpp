@@ -1,4 +1,5 @@
 #include "QMMultiMedia/MetaTagsBase.h"
+#include "QMMultiMedia/MediaLogging.h"
 
 #include "MTools/PictureGuard.h"
 
@@ -124,7 +125,7 @@ bool MetaTagsBase::hasTags() const
 
 void MetaTagsBase::print() const
 {
-    qDebug().noquote() << "m_strInputFile:" << m_strInputFile;
+    qCDebug(lcMedia).noquote() << "m_strInputFile:" << m_strInputFile;
     const QList<QPair<const char*, const QString*>> lines = {
         {"m_strTitle: ", &m_strTitle},
         {"m_strCreator: ", &m_strCreator},
@@ -133,8 +134,8 @@ void MetaTagsBase::print() const
         {"m_strAlbumArtist: ", &m_strAlbumArtist},
     };
     for (const auto& line : lines)
-        qDebug().noquote().nospace() << line.first << *line.second;
-    qDebug().noquote().nospace() << "m_nTempo: " << m_nTempo;
+        qCDebug(lcMedia).noquote().nospace() << line.first << *line.second;
+    qCDebug(lcMedia).noquote().nospace() << "m_nTempo: " << m_nTempo;
     const QList<QPair<const char*, const QString*>> rest = {
         {"m_strKeySignature: ", &m_strKeySignature},
         {"m_strTimeSignature: ", &m_strTimeSignature},
@@ -159,7 +160,7 @@ void MetaTagsBase::print() const
         {"m_strSubTitle: ", &m_strSubTitle},
     };
     for (const auto& line : rest)
-        qDebug().noquote().nospace() << line.first << *line.second;
+        qCDebug(lcMedia).noquote().nospace() << line.first << *line.second;
 }
 
 QByteArray MetaTagsBase::tagBytes(bool* ok) const
