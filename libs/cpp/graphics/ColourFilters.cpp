@@ -12,13 +12,13 @@ QRgb withChannels(QRgb p, int r, int g, int b)
     return (p & 0xFF000000u) | uint(r) << 16 | uint(g) << 8 | uint(b);
 }
 
-// The luminance of a pixel: single-precision weights, stored as float.
+// The luminance of a pixel: the squares weighted in single precision.
 float luminance(QRgb p)
 {
-    const float r = float(qRed(p));
-    const float g = float(qGreen(p));
-    const float b = float(qBlue(p));
-    return std::sqrt(0.299f * r * r + 0.587f * g * g + 0.114f * b * b);
+    const int r = qRed(p);
+    const int g = qGreen(p);
+    const int b = qBlue(p);
+    return std::sqrt(0.299f * float(r * r) + 0.587f * float(g * g) + 0.114f * float(b * b));
 }
 
 } // namespace
