@@ -26,7 +26,8 @@ float luminance(QRgb p)
 QImage grayscale(const QImage& p)
 {
     return scanPixels(p, [](QRgb px) {
-        const int grey = int((qRed(px) + qGreen(px) + qBlue(px)) / 3.0);
+        // The integer quotient is the truncated one of (R + G + B) / 3.0.
+        const int grey = (qRed(px) + qGreen(px) + qBlue(px)) / 3;
         return withChannels(px, grey, grey, grey);
     });
 }

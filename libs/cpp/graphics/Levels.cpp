@@ -32,6 +32,14 @@ void fillInputTable(uchar table[256], int black, int w)
     }
 }
 
+// trunc(low + i * (255 - high - low) / 256), its low 8 bits.
+void fillOutputTable(uchar table[256], int low, int high)
+{
+    const double step = (255 - high - low) * 0.00390625;
+    for (int i = 0; i < 256; ++i)
+        table[i] = uchar(int(low + i * step) & 0xFF);
+}
+
 } // namespace
 
 QImage autoLevels(const QImage& p, int highClip, int lowClip)
@@ -84,19 +92,26 @@ QImage inputLevels(const QImage& p, int black, int whiteOffset)
 
 QImage outputLevels(const QImage& p, int low, int high)
 {
-    low = qBound(0, low, 255);
-    high = qBound(0, high, 255);
-    const double step = (255 - high - low) * 0.00390625;
     uchar table[256];
-    for (int i = 0; i < 256; ++i)
-        table[i] = uchar(int(low + i * step) & 0xFF);
+    fillOutputTable(table, qBound(0, low, 255), qBound(0, high, 255));
     ImageProcess planes(p);
     return throughTable(planes, table);
 }
 
 QImage compressExpandLevels(const QImage& p, int n)
 {
-    return inputLevels(outputLevels(p, n, n), n, n);
+    // outputLevels(n, n), then inputLevels(n, n) of its result: both map
+    // each colour channel alone, so one table of the two does it at once.
+    n = qBound(0, n, 255);
+    uchar output[256];
+    uchar input[256];
+    fillOutputTable(output, n, n);
+    fillInputTable(input, n, 255 - n);
+    uchar both[256];
+    for (int v = 0; v < 256; ++v)
+        both[v] = input[output[v]];
+    ImageProcess planes(p);
+    return throughTable(planes, both);
 }
 
 } // namespace MGraphX

@@ -192,6 +192,9 @@ void TestImageFilters::filters_data()
                                        << Check([](const QImage&, const QImage& r) {
                                               return qAlpha(r.pixel(1, 0)) == 33 ? QString() : QString("alpha lost");
                                           });
+    QTest::newRow("compressExpandLevels is outputLevels, then inputLevels")
+        << pattern(16, 16) << Filter([](const QImage& p) { return compressExpandLevels(p, 30); })
+        << samePixels(inputLevels(outputLevels(pattern(16, 16), 30, 30), 30, 30));
     QTest::newRow("levels out of range are clamped")
         << reds({0, 128, 255}) << Filter([](const QImage& p) { return outputLevels(p, -40, 999); })
         << redRow({0, 0, 0});
