@@ -1,6 +1,7 @@
 #include "graphics/DataUri.h"
 
 #include "MTools/Base64.h"
+#include "graphics/DeclaredSize.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -10,9 +11,11 @@ namespace MGraphX {
 
 namespace {
 
-// The most pixels a picture from outside may declare: a forged header
-// would otherwise have the decoder allocate gigabytes.
+// The most a picture from outside may declare: a forged header would
+// otherwise have the decoder allocate gigabytes. The picture's memory
+// counts as well as its pixels.
 constexpr qint64 MaximumPixels = 64 * 1000 * 1000;
+constexpr qint64 MaximumBytes = 48 * 1024 * 1024;
 
 } // namespace
 
@@ -32,8 +35,8 @@ QImage imageFromDataUri(const QString& text)
     // picture of this URI.
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > MaximumPixels)
+    const DeclaredSize declared = declaredSize(reader, format, bytes);
+    if (declared.pixels > MaximumPixels || declared.pixels * declared.bits / 8 > MaximumBytes)
         return QImage();
     return reader.read();
 }
