@@ -25,6 +25,7 @@ private slots:
     void filters();
     void textBadgePaints();
     void alphaMaskTakesTheMasksRed();
+    void midRangeOfFour();
 };
 
 namespace {
@@ -425,6 +426,15 @@ void TestImageFilters::alphaMaskTakesTheMasksRed()
     QCOMPARE(qAlpha(result.pixel(0, 0)), 200);
     QCOMPARE(qAlpha(result.pixel(3, 1)), 0);
     QCOMPARE(qRed(result.pixel(1, 1)), 10);
+}
+
+void TestImageFilters::midRangeOfFour()
+{
+    QCOMPARE(midRange(10, 200, 30, 41), 105);
+    QCOMPARE(midRange(7, 7, 7, 7), 7);
+    // The halving truncates toward zero.
+    QCOMPARE(midRange(-3, 0, -1, 0), -1);
+    QCOMPARE(midRange(INT_MAX, 0, 0, INT_MAX), INT_MAX / 2);
 }
 
 TV_TEST_MAIN(TestImageFilters)
