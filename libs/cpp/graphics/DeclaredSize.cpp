@@ -81,9 +81,11 @@ DeclaredSize declaredSize(QImageReader& reader, const QByteArray& format, const 
     const QSize size = reader.size();
     if (size.isValid())
         declared.pixels = qint64(size.width()) * size.height();
-    const QImage::Format pixelFormat = reader.imageFormat();
-    if (pixelFormat != QImage::Format_Invalid)
-        declared.bits = QImage::toPixelFormat(pixelFormat).bitsPerPixel();
+    // A decoder that failed to read its header may answer any number: only
+    // a format that exists is asked for its depth.
+    const int pixelFormat = reader.imageFormat();
+    if (pixelFormat > QImage::Format_Invalid && pixelFormat < QImage::NImageFormats)
+        declared.bits = QImage::toPixelFormat(QImage::Format(pixelFormat)).bitsPerPixel();
     const QByteArray name = format.toLower();
     if (name == "gif") {
         declared.pixels = std::max(declared.pixels, gifPixels(bytes));

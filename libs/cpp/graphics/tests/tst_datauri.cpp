@@ -134,6 +134,8 @@ void TestDataUri::rejected_data()
     QTest::newRow("another format than named") << "data:image/bmp;base64," + payload;
     QTest::newRow("empty") << QString();
     QTest::newRow("a header declaring 20 000 x 20 000") << uri("png", blackPng(20000, 20000));
+    // The decoder cannot read this header and tells no pixel format.
+    QTest::newRow("a JPEG header that does not read") << QString("data:image/jpg;base64,XbosAAAgYQAA1TI=");
 }
 
 void TestDataUri::rejected()
