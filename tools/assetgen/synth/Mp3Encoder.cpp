@@ -130,7 +130,7 @@ QByteArray encode(const std::vector<float>& samples, int sampleRate, double peak
     double gain = 1.0;
     QByteArray best;
     double bestMiss = std::numeric_limits<double>::infinity();
-    for (int pass = 0; pass < 4; ++pass) {
+    for (int pass = 0; pass < 8; ++pass) {
         double peak = 0.0;
         const QByteArray mp3 = encodeOnce(scaled, sampleRate, &peak, &why);
         if (mp3.isEmpty()) {
@@ -145,7 +145,7 @@ QByteArray encode(const std::vector<float>& samples, int sampleRate, double peak
             best = mp3;
             bestMiss = miss;
         }
-        if (miss <= 0.2)
+        if (miss <= 0.5)
             break;
         gain *= target / peak;
         for (size_t k = 0; k < samples.size(); ++k)

@@ -18,7 +18,8 @@ void prepare();
 // sound peaks at peakDbfs. Coding at this rate changes a sound's peaks by
 // up to 2 dB either way, so the level is set from the encoder's own
 // decoding of its output: the samples are encoded again with the gain
-// corrected, at most four times in all, and the closest result is kept.
+// corrected until the peak is within 0.5 dB, at most eight times in all,
+// and the closest result is kept.
 // Empty, with a message, when the encoder fails.
 QByteArray encode(const std::vector<float>& samples, int sampleRate, double peakDbfs, QString* error);
 
