@@ -26,9 +26,9 @@ double bodyGain(double frequency, double scale)
 // A bowed string: a sawtooth (partial n at 1 / n) through the body
 // resonances, rising over 120 ms and then held steady, without vibrato. The
 // rise is fast at first, so the sound is there at once.
-void renderBowed(const SampleSpec& spec, const Timbre& timbre, std::vector<double>& out)
+void renderBowed(const SampleFile& sample, const Timbre& timbre, std::vector<double>& out)
 {
-    const double f0 = spec.frequency();
+    const double f0 = sample.frequency();
     const double limit = partialCeiling(kSampleRate);
     for (int n = 1; n * f0 < limit; ++n)
         addPartial(out, kSampleRate, n * f0, bodyGain(n * f0, timbre.bodyScale) / n, 0.0);

@@ -12,10 +12,10 @@ namespace SampleSynth {
 // |sin(n pi p)| / n and dies away the faster the higher it is, with decay
 // time tau1 / (1 + 0.3 (n - 1)). A short pick noise around 3 kHz, 30 dB
 // under the string, marks the attack.
-void renderPlucked(const SampleSpec& spec, const Timbre& timbre, SeededNoise& noise, std::vector<double>& out)
+void renderPlucked(const SampleFile& sample, const Timbre& timbre, SeededNoise& noise, std::vector<double>& out)
 {
     const double pi = 3.14159265358979323846;
-    const double f0 = spec.frequency();
+    const double f0 = sample.frequency();
     double limit = partialCeiling(kSampleRate);
     if (timbre.partialLimitHz > 0.0)
         limit = std::min(limit, timbre.partialLimitHz);

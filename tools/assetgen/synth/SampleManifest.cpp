@@ -57,12 +57,12 @@ QString voiceName(Voice voice)
     return QString();
 }
 
-QString SampleSpec::fileName() const
+QString SampleFile::fileName() const
 {
     return QStringLiteral("%1_%2_%3.mp3").arg(word).arg(a4).arg(noteNameOfMidi(midi));
 }
 
-double SampleSpec::frequency() const
+double SampleFile::frequency() const
 {
     return noteFrequency(midi, a4);
 }
@@ -107,17 +107,17 @@ bool SampleManifest::parse(const QString& text, QString* error)
             return fail(QStringLiteral("no notes"));
         for (int a4 : qAsConst(line.a4Values)) {
             for (int midi : qAsConst(line.midiNotes)) {
-                SampleSpec spec;
-                spec.word = line.word;
-                spec.voice = line.voice;
-                spec.a4 = a4;
-                spec.midi = midi;
-                const QString name = spec.fileName();
+                SampleFile sample;
+                sample.word = line.word;
+                sample.voice = line.voice;
+                sample.a4 = a4;
+                sample.midi = midi;
+                const QString name = sample.fileName();
                 const auto known = voiceOfFile.constFind(name);
                 if (known == voiceOfFile.constEnd()) {
-                    voiceOfFile.insert(name, spec.voice);
-                    m_samples.append(spec);
-                } else if (*known != spec.voice) {
+                    voiceOfFile.insert(name, sample.voice);
+                    m_samples.append(sample);
+                } else if (*known != sample.voice) {
                     return fail(QStringLiteral("%1 is given another voice before").arg(name));
                 }
             }

@@ -8,7 +8,7 @@ namespace SampleSynth {
 enum class Voice { Plucked, Struck, Bowed };
 
 // One sample file: an instrument word, its voice, an A4 reference and a note.
-struct SampleSpec
+struct SampleFile
 {
     QString word;
     Voice voice = Voice::Plucked;
@@ -45,11 +45,11 @@ public:
     const QVector<ManifestLine>& lines() const { return m_lines; }
     // Every file in the order of the lines, a name that several lines give
     // only once.
-    const QVector<SampleSpec>& samples() const { return m_samples; }
+    const QVector<SampleFile>& samples() const { return m_samples; }
 
 private:
     QVector<ManifestLine> m_lines;
-    QVector<SampleSpec> m_samples;
+    QVector<SampleFile> m_samples;
 };
 
 QString voiceName(Voice voice);

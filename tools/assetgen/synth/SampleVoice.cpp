@@ -16,31 +16,31 @@ double peakOf(const std::vector<double>& samples)
     return peak;
 }
 
-bool renderSample(const SampleSpec& spec, std::vector<float>* samples, QString* error)
+bool renderSample(const SampleFile& sample, std::vector<float>* samples, QString* error)
 {
     Timbre timbre;
-    if (!timbreOf(spec.word, &timbre)) {
+    if (!timbreOf(sample.word, &timbre)) {
         if (error)
-            *error = QStringLiteral("no sound is known for the instrument \"%1\"").arg(spec.word);
+            *error = QStringLiteral("no sound is known for the instrument \"%1\"").arg(sample.word);
         return false;
     }
-    if (timbre.voice != spec.voice) {
+    if (timbre.voice != sample.voice) {
         if (error)
-            *error = QStringLiteral("the instrument \"%1\" is not %2").arg(spec.word, voiceName(spec.voice));
+            *error = QStringLiteral("the instrument \"%1\" is not %2").arg(sample.word, voiceName(sample.voice));
         return false;
     }
 
-    SeededNoise noise(fnv1a64(spec.fileName().toUtf8()));
+    SeededNoise noise(fnv1a64(sample.fileName().toUtf8()));
     std::vector<double> sound(kSampleFrames, 0.0);
-    switch (spec.voice) {
+    switch (sample.voice) {
     case Voice::Plucked:
-        renderPlucked(spec, timbre, noise, sound);
+        renderPlucked(sample, timbre, noise, sound);
         break;
     case Voice::Struck:
-        renderStruck(spec, noise, sound);
+        renderStruck(sample, noise, sound);
         break;
     case Voice::Bowed:
-        renderBowed(spec, timbre, sound);
+        renderBowed(sample, timbre, sound);
         break;
     }
 

@@ -16,8 +16,8 @@ constexpr double kPeakDbfs = -3.0;
 constexpr double kFadeSeconds = 0.050;
 
 // Renders one sample. False, with a message, for a word without a timbre
-// or whose timbre is of another voice. The same spec gives the same
+// or whose timbre is of another voice. The same file gives the same
 // samples on every call: the noise is seeded from the file name.
-bool renderSample(const SampleSpec& spec, std::vector<float>* samples, QString* error);
+bool renderSample(const SampleFile& sample, std::vector<float>* samples, QString* error);
 
 } // namespace SampleSynth

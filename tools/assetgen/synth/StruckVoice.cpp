@@ -31,15 +31,15 @@ double tailSeconds(int midi)
 // A struck string: partial n at 1 / n^1.2 under the hammer's low-pass; the
 // sound falls 12 dB within 0.3 s and then dies away slowly. A 2 ms thump
 // marks the hammer.
-void renderStruck(const SampleSpec& spec, SeededNoise& noise, std::vector<double>& out)
+void renderStruck(const SampleFile& sample, SeededNoise& noise, std::vector<double>& out)
 {
-    const double f0 = spec.frequency();
+    const double f0 = sample.frequency();
     const double limit = partialCeiling(kSampleRate);
     for (int n = 1; n * f0 < limit; ++n)
         addPartial(out, kSampleRate, n * f0, std::pow(double(n), -1.2) * hammer(n * f0, f0), 0.0);
 
     const double fast = 0.075;
-    const double slow = tailSeconds(spec.midi);
+    const double slow = tailSeconds(sample.midi);
     const double fastPerSample = std::exp(-1.0 / (fast * kSampleRate));
     const double slowPerSample = std::exp(-1.0 / (slow * kSampleRate));
     double fastPart = 0.75;

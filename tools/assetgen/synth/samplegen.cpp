@@ -45,15 +45,15 @@ private:
     QStringList m_messages;
 };
 
-bool makeSample(const SampleSynth::SampleSpec& spec, const QDir& out, QString* error)
+bool makeSample(const SampleSynth::SampleFile& sample, const QDir& out, QString* error)
 {
     std::vector<float> sound;
-    if (!SampleSynth::renderSample(spec, &sound, error))
+    if (!SampleSynth::renderSample(sample, &sound, error))
         return false;
     const QByteArray mp3 = Mp3Encoder::encode(sound, SampleSynth::kSampleRate, SampleSynth::kPeakDbfs, error);
     if (mp3.isEmpty())
         return false;
-    QSaveFile file(out.filePath(spec.fileName()));
+    QSaveFile file(out.filePath(sample.fileName()));
     if (!file.open(QIODevice::WriteOnly) || file.write(mp3) != mp3.size() || !file.commit()) {
         *error = file.errorString();
         return false;
@@ -110,19 +110,19 @@ int main(int argc, char** argv)
     Failures failures;
     QThreadPool pool;
     pool.setMaxThreadCount(jobs);
-    const QVector<SampleSynth::SampleSpec>& samples = manifest.samples();
-    for (const SampleSynth::SampleSpec& spec : samples) {
-        pool.start([spec, out, &failures] {
+    const QVector<SampleSynth::SampleFile>& samples = manifest.samples();
+    for (const SampleSynth::SampleFile& sample : samples) {
+        pool.start([sample, out, &failures] {
             QString why;
-            if (!makeSample(spec, out, &why))
-                failures.add(QStringLiteral("%1: %2").arg(spec.fileName(), why));
+            if (!makeSample(sample, out, &why))
+                failures.add(QStringLiteral("%1: %2").arg(sample.fileName(), why));
         });
     }
     pool.waitForDone();
 
     QSet<QString> names;
-    for (const SampleSynth::SampleSpec& spec : samples)
-        names.insert(spec.fileName());
+    for (const SampleSynth::SampleFile& sample : samples)
+        names.insert(sample.fileName());
     const QStringList present = out.entryList({QStringLiteral("*.mp3")}, QDir::Files);
     for (const QString& name : present) {
         if (!names.contains(name) && !out.remove(name))

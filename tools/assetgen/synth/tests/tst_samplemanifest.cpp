@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 
 using SampleSynth::SampleManifest;
-using SampleSynth::SampleSpec;
+using SampleSynth::SampleFile;
 
 class TestSampleManifest : public QObject
 {
@@ -27,7 +27,8 @@ void TestSampleManifest::names_data()
         << QStringList{"violine_415_G3.mp3", "violine_415_D4.mp3", "violine_440_G3.mp3", "violine_440_D4.mp3"};
     QTest::newRow("range across an octave, sharps as d")
         << "piano struck 440 Gd0..C1"
-        << QStringList{"piano_440_Gd0.mp3", "piano_440_A0.mp3", "piano_440_Ad0.mp3", "piano_440_B0.mp3", "piano_440_C1.mp3"};
+        << QStringList{"piano_440_Gd0.mp3", "piano_440_A0.mp3", "piano_440_Ad0.mp3", "piano_440_B0.mp3",
+                       "piano_440_C1.mp3"};
     QTest::newRow("range of one note") << "bass plucked 440 B0..B0" << QStringList{"bass_440_B0.mp3"};
     QTest::newRow("a name of two lines once")
         << "guitar plucked 415 440 E2\nguitar plucked 440 C2..E2"
@@ -45,8 +46,8 @@ void TestSampleManifest::names()
     QString error;
     QVERIFY2(manifest.parse(text, &error), qPrintable(error));
     QStringList names;
-    for (const SampleSpec& spec : manifest.samples())
-        names.append(spec.fileName());
+    for (const SampleFile& sample : manifest.samples())
+        names.append(sample.fileName());
     QCOMPARE(names, files);
 }
 
@@ -59,18 +60,22 @@ void TestSampleManifest::refuses_data()
     QTest::newRow("E sharp") << "guitar plucked 440 Ed4" << "line 1: \"Ed4\" is not a note or a range of notes";
     QTest::newRow("B sharp") << "guitar plucked 440 Bd3" << "line 1: \"Bd3\" is not a note or a range of notes";
     QTest::newRow("small letter") << "guitar plucked 440 e2" << "line 1: \"e2\" is not a note or a range of notes";
-    QTest::newRow("two-digit octave") << "guitar plucked 440 C10" << "line 1: \"C10\" is not a note or a range of notes";
-    QTest::newRow("falling range") << "\nguitar plucked 440 C3..B2" << "line 2: \"C3..B2\" is not a note or a range of notes";
+    QTest::newRow("two-digit octave") << "guitar plucked 440 C10"
+                                      << "line 1: \"C10\" is not a note or a range of notes";
+    QTest::newRow("falling range") << "\nguitar plucked 440 C3..B2"
+                                   << "line 2: \"C3..B2\" is not a note or a range of notes";
     QTest::newRow("open range") << "guitar plucked 440 C3.." << "line 1: \"C3..\" is not a note or a range of notes";
     QTest::newRow("no A4") << "guitar plucked E2" << "line 1: no A4 reference";
     QTest::newRow("A4 of zero") << "guitar plucked 0 E2" << "line 1: no A4 reference";
     QTest::newRow("no notes") << "guitar plucked 440" << "line 1: no notes";
-    QTest::newRow("A4 after the notes") << "guitar plucked 440 E2 442" << "line 1: \"442\" is not a note or a range of notes";
+    QTest::newRow("A4 after the notes") << "guitar plucked 440 E2 442"
+                                        << "line 1: \"442\" is not a note or a range of notes";
     QTest::newRow("unknown voice") << "guitar strummed 440 E2" << "line 1: the voice must be plucked, struck or bowed";
     QTest::newRow("word only") << "guitar" << "line 1: the voice must be plucked, struck or bowed";
     QTest::newRow("word with a capital") << "Guitar plucked 440 E2" << "line 1: \"Guitar\" is not an instrument word";
     QTest::newRow("one name, two voices")
-        << "guitar plucked 440 E2\nguitar bowed 440 D2..E2" << "line 2: guitar_440_E2.mp3 is given another voice before";
+        << "guitar plucked 440 E2\nguitar bowed 440 D2..E2"
+        << "line 2: guitar_440_E2.mp3 is given another voice before";
 }
 
 void TestSampleManifest::refuses()
@@ -91,7 +96,7 @@ void TestSampleManifest::voicesAndFrequencies()
     QString error;
     QVERIFY2(manifest.parse("piano struck 440 A0 C8\ncello bowed 415 A3\nbanjo plucked 452 G4", &error),
              qPrintable(error));
-    const QVector<SampleSpec>& s = manifest.samples();
+    const QVector<SampleFile>& s = manifest.samples();
     QCOMPARE(s.size(), 4);
     QCOMPARE(s.at(0).voice, SampleSynth::Voice::Struck);
     QCOMPARE(s.at(2).voice, SampleSynth::Voice::Bowed);

@@ -17,7 +17,7 @@
 #include <cmath>
 
 using SampleSynth::SampleManifest;
-using SampleSynth::SampleSpec;
+using SampleSynth::SampleFile;
 using SampleSynth::Voice;
 
 namespace {
@@ -28,7 +28,7 @@ const double kRate = 44100.0;
 // "word_A4_note.mp3", the note a letter, "d" for a sharp and an octave.
 double nominalOfName(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[a-z]+_(\\d+)_([A-G])(d?)(\\d)\\.mp3$"));
+    static const QRegularExpression pattern(QStringLiteral("^[a-z][a-z0-9]*_(\\d+)_([A-G])(d?)(\\d)\\.mp3$"));
     const QRegularExpressionMatch m = pattern.match(name);
     if (!m.hasMatch())
         return 0.0;
@@ -96,8 +96,8 @@ void TestSamples::initTestCase()
 void TestSamples::folderHoldsTheManifestsFiles()
 {
     QSet<QString> expected;
-    for (const SampleSpec& spec : m_manifest.samples())
-        expected.insert(spec.fileName());
+    for (const SampleFile& sample : m_manifest.samples())
+        expected.insert(sample.fileName());
     QCOMPARE(expected.size(), m_manifest.samples().size());
     // 451 tuner tones and 434 notes at A4 = 440, 21 names being in both.
     QCOMPARE(expected.size(), 864);
@@ -148,8 +148,8 @@ void TestSamples::spotNames()
     }
     QCOMPARE(naming, lines);
     int files = 0;
-    for (const SampleSpec& spec : m_manifest.samples())
-        files += spec.fileName() == name ? 1 : 0;
+    for (const SampleFile& sample : m_manifest.samples())
+        files += sample.fileName() == name ? 1 : 0;
     QCOMPARE(files, 1);
 }
 
@@ -168,7 +168,8 @@ void TestSamples::spotFrequencies()
 {
     QFETCH(QString, name);
     QFETCH(double, nominal);
-    QVERIFY2(std::abs(nominalOfName(name) - nominal) < 0.0006, qPrintable(QString::number(nominalOfName(name), 'f', 4)));
+    QVERIFY2(std::abs(nominalOfName(name) - nominal) < 0.0006,
+             qPrintable(QString::number(nominalOfName(name), 'f', 4)));
     const DecodedMp3 decoded = decodeMp3(m_resources.filePath(name));
     QVERIFY2(decoded.error.isEmpty(), qPrintable(decoded.error));
     const double cents = centsFrom(measureFile(decoded.samples, nominal), nominal);
@@ -179,8 +180,8 @@ void TestSamples::everyFile_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("voice");
-    for (const SampleSpec& spec : m_manifest.samples())
-        QTest::newRow(qPrintable(spec.fileName())) << spec.fileName() << int(spec.voice);
+    for (const SampleFile& sample : m_manifest.samples())
+        QTest::newRow(qPrintable(sample.fileName())) << sample.fileName() << int(sample.voice);
 }
 
 void TestSamples::everyFile()
@@ -226,7 +227,8 @@ void TestSamples::everyFile()
         double before = rmsOf(s, 0.1, 0.35);
         for (double t = 0.35; t + 0.25 <= 2.0 + 1e-9; t += 0.25) {
             const double rms = rmsOf(s, t, t + 0.25);
-            QVERIFY2(rms < before, qPrintable(QString("%1 s: %2 dB after %3 dB").arg(t).arg(dbfs(rms)).arg(dbfs(before))));
+            QVERIFY2(rms < before,
+                     qPrintable(QString("%1 s: %2 dB after %3 dB").arg(t).arg(dbfs(rms)).arg(dbfs(before))));
             before = rms;
         }
     }
