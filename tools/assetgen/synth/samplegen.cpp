@@ -45,7 +45,7 @@ private:
     QStringList m_messages;
 };
 
-bool makeSample(const SampleSynth::SampleFile& sample, const QDir& out, QString* error)
+bool makeSample(const SampleSynth::SampleFile& sample, const QString& folder, QString* error)
 {
     std::vector<float> sound;
     if (!SampleSynth::renderSample(sample, &sound, error))
@@ -53,7 +53,7 @@ bool makeSample(const SampleSynth::SampleFile& sample, const QDir& out, QString*
     const QByteArray mp3 = Mp3Encoder::encode(sound, SampleSynth::kSampleRate, SampleSynth::kPeakDbfs, error);
     if (mp3.isEmpty())
         return false;
-    QSaveFile file(out.filePath(sample.fileName()));
+    QSaveFile file(folder + QLatin1Char('/') + sample.fileName());
     if (!file.open(QIODevice::WriteOnly) || file.write(mp3) != mp3.size() || !file.commit()) {
         *error = file.errorString();
         return false;
@@ -111,10 +111,11 @@ int main(int argc, char** argv)
     QThreadPool pool;
     pool.setMaxThreadCount(jobs);
     const QVector<SampleSynth::SampleFile>& samples = manifest.samples();
+    const QString folder = out.path();
     for (const SampleSynth::SampleFile& sample : samples) {
-        pool.start([sample, out, &failures] {
+        pool.start([sample, folder, &failures] {
             QString why;
-            if (!makeSample(sample, out, &why))
+            if (!makeSample(sample, folder, &why))
                 failures.add(QStringLiteral("%1: %2").arg(sample.fileName(), why));
         });
     }
