@@ -1471,4 +1471,130 @@ Drücken Sie [ESC], um den Vorgang abzubrechen</translation>
         <translation>Entsperren</translation>
     </message>
 </context>
+<context>
+    <name>QMWidgets::NoteEditWidget</name>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Kleiner</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ImageNoteWorkArea</name>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ImageNoteEditor</name>
+    <message>
+        <source>Drag&amp;Drop this into Skype, Mail, GoogleDrive-Folder etc.</source>
+        <translation>Hierher ziehen und in Skype, Mail, einen GoogleDrive-Ordner usw. ablegen.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>MoreApps</source>
+        <translation>Weitere Apps</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Textmarker</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Filled Rectangle</source>
+        <translation>Gefülltes Rechteck</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Oval</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Filled Oval</source>
+        <translation>Gefülltes Oval</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>The changes of the curent image are not saved.
+After creation of the new screen shot these changes will be lost.
+Continue?</source>
+        <translation>Die Änderungen am aktuellen Bild sind nicht gespeichert.
+Nach dem neuen Bildschirmfoto sind diese Änderungen verloren.
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>The changes of the curent image are not saved.
+Quit anyway?</source>
+        <translation>Die Änderungen am aktuellen Bild sind nicht gespeichert.
+Trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current changes to the file?</source>
+        <translation>Möchten Sie die aktuellen Änderungen in der Datei speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::NoteEditDragPreview</name>
+    <message>
+        <source>Drag</source>
+        <translation>Ziehen</translation>
+    </message>
+</context>
 </TS>

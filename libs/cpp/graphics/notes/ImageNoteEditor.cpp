@@ -1,6 +1,7 @@
 #include "graphics/notes/ImageNoteEditor.h"
 
 #include "MTools/Os.h"
+#include "graphics/notes/ImageNoteEditorStyle.h"
 #include "graphics/notes/ImageNoteWorkArea.h"
 #include "graphics/notes/NoteEditDragPreview.h"
 #include "widgets/MessageBox.h"
@@ -186,6 +187,8 @@ ImageNoteEditor::ImageNoteEditor(QWidget* parent)
     window->setSpacing(0);
     window->addWidget(m_sidePanel);
     window->addLayout(right);
+
+    setStyleSheet(imageNoteEditorStyleSheet());
 }
 
 void ImageNoteEditor::slotSetPixmap(const QPixmap& pixmap)

@@ -151,6 +151,7 @@ private slots:
     void saveIntoFolderNameKeepsUnsaved();
     void saveCancelled();
     void cursorLeavesOverrideAlone();
+    void cursorTintedByColour();
 };
 
 void TestImageNoteWorkArea::newPicture()
@@ -606,6 +607,33 @@ void TestImageNoteWorkArea::cursorLeavesOverrideAlone()
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(&f.area, &enter);
     QCOMPARE(f.area.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestImageNoteWorkArea::cursorTintedByColour()
+{
+    Fixture f;
+    auto countColour = [](const QImage& image, QRgb rgb) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qAlpha(image.pixel(x, y)) == 255 && (image.pixel(x, y) & 0xffffff) == (rgb & 0xffffff);
+        return n;
+    };
+    const QImage plain(":/Pen_cur.png");
+    QVERIFY(countColour(plain, qRgb(0, 0, 255)) > 0);
+    f.area.slotSetColor(QColor(0, 200, 0));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&f.area, &enter);
+    const QImage tinted = f.area.cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(tinted.size(), plain.size());
+    QCOMPARE(f.area.cursor().hotSpot(), QPoint(16, 16));
+    QCOMPARE(countColour(tinted, qRgb(0, 0, 255)), 0);
+    QCOMPARE(countColour(tinted, qRgb(0, 200, 0)), countColour(plain, qRgb(0, 0, 255)));
+    // A colour change shows at the next entry only.
+    f.area.slotSetColor(QColor(200, 0, 0));
+    QCOMPARE(countColour(f.area.cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                         qRgb(200, 0, 0)), 0);
+    QCOMPARE(f.area.cursor().shape(), Qt::BitmapCursor);
 }
 
 TV_TEST_MAIN_APP(TestImageNoteWorkArea)
