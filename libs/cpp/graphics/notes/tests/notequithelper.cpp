@@ -11,6 +11,7 @@
 #include "widgets/MessageBox.h"
 
 #include <QDialog>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -51,7 +52,7 @@ int main(int argc, char** argv)
                 else if (answer == "no")
                     box->slotNo();
                 else
-                    box->reject();
+                    QTest::keyClick(box, Qt::Key_Escape);
             });
         }
         editor.slotQuitClicked();
