@@ -1,0 +1,82 @@
+// Blocks no microphone should give, and random ones: the detector must read
+// only its own memory and give no pitch or a finite positive frequency.
+#include "TestSupport.h"
+
+#include "music/tuners/ChromaticTuner.h"
+
+#include <QRandomGenerator>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+class TestChromaticTunerMutation : public QObject
+{
+    Q_OBJECT
+private slots:
+    void oddBlocks_data();
+    void oddBlocks();
+    void randomBlocks();
+};
+
+namespace {
+
+const int kBlock = 3208;
+
+bool sane(const QMMusic::ChromaticTuner& tuner)
+{
+    const double f = tuner.frequency();
+    return f == 0 || (std::isfinite(f) && f > 0);
+}
+
+} // namespace
+
+void TestChromaticTunerMutation::oddBlocks_data()
+{
+    QTest::addColumn<QVector<double>>("block");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN") << QVector<double>(kBlock, std::nan(""));
+    QTest::newRow("+Inf") << QVector<double>(kBlock, inf);
+    QTest::newRow("-Inf") << QVector<double>(kBlock, -inf);
+    QTest::newRow("DC") << QVector<double>(kBlock, 0.5);
+    QVector<double> impulse(kBlock, 0.0);
+    impulse[0] = 1;
+    QTest::newRow("impulse") << impulse;
+    QVector<double> late(kBlock, 0.0);
+    late[kBlock - 1] = 1;
+    QTest::newRow("impulse at the end") << late;
+    // Its period lies beyond the longest lag, so the best lag is the last.
+    QVector<double> low(kBlock);
+    for (int i = 0; i < kBlock; ++i)
+        low[i] = 0.5 * std::sin(2 * M_PI * 27.0 * i / 44100);
+    QTest::newRow("27 Hz sine") << low;
+    QVector<double> mixed = low;
+    mixed[100] = std::nan("");
+    QTest::newRow("one NaN") << mixed;
+}
+
+void TestChromaticTunerMutation::oddBlocks()
+{
+    QFETCH(QVector<double>, block);
+    QMMusic::ChromaticTuner tuner;
+    tuner.detectNote(block.constData());
+    QVERIFY2(sane(tuner), qPrintable(QString::number(tuner.frequency())));
+}
+
+void TestChromaticTunerMutation::randomBlocks()
+{
+    QRandomGenerator random(27);
+    QMMusic::ChromaticTuner tuner;
+    std::vector<double> block(kBlock);
+    for (int run = 0; run < 1000; ++run) {
+        // Some blocks are mostly silent, with a few random stretches.
+        const bool sparse = run % 4 == 0;
+        for (double& v : block)
+            v = sparse && random.bounded(8) != 0 ? 0.0 : random.generateDouble() * 2 - 1;
+        tuner.detectNote(block.data());
+        QVERIFY2(sane(tuner), qPrintable(QString("run %1: %2").arg(run).arg(tuner.frequency())));
+    }
+}
+
+TV_TEST_MAIN_CORE(TestChromaticTunerMutation)
+#include "tst_chromatictuner_mutation.moc"
