@@ -2,6 +2,8 @@
 
 #include "music/tuners/ChromaticTuner_p.h"
 
+#include "music/tuners/Autocorrelation.h"
+
 #include <QDebug>
 
 #include <cmath>
@@ -55,18 +57,17 @@ double estimatePeriod(const double* x, int n, int minLag, int maxLag, double& qu
     for (int i = n - 1; i >= 0; --i)
         tail[size_t(i)] = tail[size_t(i) + 1] + x[i] * x[i];
 
+    // The lag products through the transform, normalised by the energies
+    // of the same pairs; a lag with no pairs is not a number.
+    const int last = qMin(M + 1, n - 1);
+    if (m - 1 <= last)
+        lagProducts(x, n, m - 1, last, head.data(), tail.data(), r.data());
     for (int lag = m - 1; lag <= M + 1; ++lag) {
-        const int pairs = n - lag;
-        if (pairs <= 0) {
+        if (lag > last) {
             r[size_t(lag)] = std::nan("");
             continue;
         }
-        double product = 0;
-        const double* a = x;
-        const double* b = x + lag;
-        for (int i = 0; i < pairs; ++i)
-            product += a[i] * b[i];
-        r[size_t(lag)] = product / std::sqrt(head[size_t(pairs)] * tail[size_t(lag)]);
+        r[size_t(lag)] /= std::sqrt(head[size_t(n - lag)] * tail[size_t(lag)]);
     }
 
     int best = m;

@@ -2,6 +2,7 @@
 // only its own memory and give no pitch or a finite positive frequency.
 #include "TestSupport.h"
 
+#include "music/tuners/Autocorrelation.h"
 #include "music/tuners/ChromaticTuner.h"
 
 #include <QRandomGenerator>
@@ -17,6 +18,8 @@ private slots:
     void oddBlocks_data();
     void oddBlocks();
     void randomBlocks();
+    void correlationMatchesTheSums_data();
+    void correlationMatchesTheSums();
 };
 
 namespace {
@@ -76,6 +79,61 @@ void TestChromaticTunerMutation::randomBlocks()
         tuner.detectNote(block.data());
         QVERIFY2(sane(tuner), qPrintable(QString("run %1: %2").arg(run).arg(tuner.frequency())));
     }
+}
+
+void TestChromaticTunerMutation::correlationMatchesTheSums_data()
+{
+    QTest::addColumn<QVector<double>>("block");
+    QVector<double> tone(kBlock);
+    for (int i = 0; i < kBlock; ++i)
+        tone[i] = 0.5 * std::sin(2 * M_PI * 440.0 * i / 44100) + 0.2 * std::sin(2 * M_PI * 1320.0 * i / 44100);
+    QTest::newRow("tone") << tone;
+    // Loud, then a stretch 120 dB quieter: its correlations rest on tiny
+    // energies.
+    QVector<double> fading = tone;
+    for (int i = 1500; i < kBlock; ++i)
+        fading[i] *= 1e-6;
+    QTest::newRow("loud then quiet") << fading;
+    QVector<double> start(kBlock, 0.0);
+    for (int i = 0; i < 40; ++i)
+        start[i] = tone[i];
+    QTest::newRow("sound at the start only") << start;
+    QRandomGenerator random(12);
+    QVector<double> noise(kBlock);
+    for (double& v : noise)
+        v = random.generateDouble() * 2 - 1;
+    QTest::newRow("noise") << noise;
+}
+
+void TestChromaticTunerMutation::correlationMatchesTheSums()
+{
+    QFETCH(QVector<double>, block);
+    const int n = kBlock;
+    const double* x = block.constData();
+    std::vector<double> head(n + 1, 0.0), tail(n + 1, 0.0);
+    for (int i = 0; i < n; ++i)
+        head[i + 1] = head[i] + x[i] * x[i];
+    for (int i = n - 1; i >= 0; --i)
+        tail[i] = tail[i + 1] + x[i] * x[i];
+    std::vector<double> products(1606, 0.0);
+    QMMusic::lagProducts(x, n, 8, 1605, head.data(), tail.data(), products.data());
+    double worst = 0;
+    for (int lag = 8; lag <= 1605; ++lag) {
+        double p = 0, a = 0, b = 0;
+        for (int i = 0; i < n - lag; ++i) {
+            p += x[i] * x[i + lag];
+            a += x[i] * x[i];
+            b += x[i + lag] * x[i + lag];
+        }
+        const double exact = p / std::sqrt(a * b);
+        const double fast = products[lag] / std::sqrt(head[n - lag] * tail[lag]);
+        if (std::isnan(exact)) {
+            QVERIFY2(std::isnan(fast), qPrintable(QString("lag %1").arg(lag)));
+            continue;
+        }
+        worst = std::max(worst, std::fabs(fast - exact));
+    }
+    QVERIFY2(worst <= 1e-12, qPrintable(QString::number(worst)));
 }
 
 TV_TEST_MAIN_CORE(TestChromaticTunerMutation)
