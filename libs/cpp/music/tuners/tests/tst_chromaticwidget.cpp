@@ -25,6 +25,7 @@ class TestChromaticWidget : public QObject
 {
     Q_OBJECT
 private slots:
+    void picturesLoad();
     void newGaugeShowsBelowRange();
     void indicatorAndColour_data();
     void indicatorAndColour();
@@ -33,6 +34,22 @@ private slots:
     void frequencyText();
     void grab();
 };
+
+void TestChromaticWidget::picturesLoad()
+{
+    QStringList names = {":/ChromaticWidget.png", ":/ChromaticWidget_0_0.png"};
+    for (int side = 1; side <= 2; ++side) {
+        for (int step = 1; step <= 5; ++step)
+            names << QString(":/ChromaticWidget_%1_%2.png").arg(side).arg(step);
+    }
+    for (const QString& name : names) {
+        const QImage picture(name);
+        QVERIFY2(!picture.isNull(), qPrintable(name));
+        QCOMPARE(picture.size(), QSize(800, 800));
+    }
+    // The lamps are layers over the dial: transparent at the corners.
+    QCOMPARE(qAlpha(QImage(":/ChromaticWidget_1_3.png").pixel(5, 5)), 0);
+}
 
 void TestChromaticWidget::newGaugeShowsBelowRange()
 {
