@@ -110,6 +110,7 @@ void TestMusicShops::linksFollowTheCountry()
     QMMusic::Detail::setShopCountry(QLocale::Country(country));
     std::unique_ptr<QMMusic::MusicShopBase> s(row.make());
 
+    QCOMPARE(QString(s->metaObject()->className()), QString("QMMusic::%1Shop").arg(row.name));
     const QStringList l = links(*s);
     const bool dombraGerman = QString(row.name) == "Dombra" && store == "de";
     for (int kind = 0; kind < 5; ++kind) {
