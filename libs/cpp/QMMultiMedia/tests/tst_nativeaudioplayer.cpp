@@ -1,5 +1,6 @@
 // The native player against the fake backend: volumes, mute, media path,
 // end of media, the duration wait and the fate of players whose sound fails.
+#include "FakeAudioBackend.h"
 #include "QMMultiMedia/NativeAudioPlayer.h"
 #include "QMMultiMedia/NativeAudioPlayer_p.h"
 #include "TestSupport.h"

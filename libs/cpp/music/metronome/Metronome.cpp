@@ -32,6 +32,7 @@ const char* const eyesClosedMuteName = ":/EyesClosedMute@2x.png";
 
 Metronome::Metronome(QWidget* parent)
     : QFrame(parent)
+    , m_clock(&QMMultiMedia::SoundRequestTime::now)
 {
     setObjectName("Metronome");
     if (QMWidgets::App* app = QMWidgets::App::instance())
@@ -87,7 +88,7 @@ void Metronome::slotTick()
     // the moment this call comes, so a busy event loop delays nothing that
     // is heard. A call far off the grid means the timer has moved its own
     // grid after a long stall; ours then starts again from here.
-    const qint64 now = QMMultiMedia::SoundRequestTime::now();
+    const qint64 now = m_clock();
     const qint64 intervalNs = qint64(m_timer.interval()) * 1000000;
     qint64 due = now;
     if (m_gridStartNs > 0 && intervalNs > 0) {
@@ -127,7 +128,7 @@ void Metronome::slotTickIntervalChanged(int tempo)
     m_timer.stop();
     m_timer.setInterval(60000 / bounded);
     m_timer.start();
-    m_gridStartNs = QMMultiMedia::SoundRequestTime::now();
+    m_gridStartNs = m_clock();
 }
 
 void Metronome::setOverlay(const QPixmap& picture, const char* name)

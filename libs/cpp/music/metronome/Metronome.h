@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 class QPainter;
 
 namespace QMMusic {
@@ -77,6 +79,8 @@ private:
     bool m_audibleTick = true;
     int m_barPosition = 0;
     QString m_resourcesPath;
+    // The clock of the beat grid, in nanoseconds; tests put in their own.
+    std::function<qint64()> m_clock;
 };
 
 } // namespace QMMusic

@@ -2,6 +2,7 @@
 // beat, the accent, no bar at all, the toggles and the volume read anew for
 // every sound. Sounds go to the fake backend.
 #include "AppTestMain.h"
+#include "FakeAudioBackend.h"
 #include "MetronomeTestKit.h"
 #include "QMMultiMedia/NativeAudioPlayer.h"
 #include "QMMultiMedia/NativeAudioPlayer_p.h"
@@ -190,12 +191,6 @@ void TestMetronomeBeats::volumeReadForEverySound()
 
 namespace {
 
-void waitUntil(qint64 ns)
-{
-    while (SoundRequestTime::now() < ns)
-        QTest::qWait(1);
-}
-
 qint64 playedDueTime()
 {
     for (const FakeAudioCall& call : FakeAudioBackend::calls()) {
@@ -223,24 +218,27 @@ void TestMetronomeBeats::soundsKeepTheBeatGrid()
     QFETCH(int, lateMs);
     QFETCH(bool, regridded);
     Metronome& m = *m_metronome;
+    // The grid follows a clock of the test's own, so a slow machine cannot
+    // move a beat.
+    qint64 now = 5000000000LL;
+    MetronomeTestAccess::setClock(m, [&now] { return now; });
     const qint64 interval = 288 * 1000000LL;
     QVERIFY(QMetaObject::invokeMethod(&m, "slotTickIntervalChanged", Q_ARG(int, 208)));
     MetronomeTestAccess::timer(m).stop();
     const qint64 grid = MetronomeTestAccess::gridStartNs(m);
-    QVERIFY(grid > 0);
+    QCOMPARE(grid, now);
 
     // The bar's silent first beat, late by lateMs.
-    waitUntil(grid + interval + lateMs * 1000000LL);
-    const qint64 before = SoundRequestTime::now();
+    now = grid + interval + lateMs * 1000000LL;
     beat(m);
     const qint64 newGrid = MetronomeTestAccess::gridStartNs(m);
     QCOMPARE(newGrid != grid, regridded);
     if (regridded)
-        QVERIFY(newGrid >= before);
+        QCOMPARE(newGrid, now);
 
     // The next beat, itself a little late, sounds at its place on the grid.
     const qint64 due = regridded ? newGrid + interval : grid + 2 * interval;
-    waitUntil(due + 10 * 1000000LL);
+    now = due + 10 * 1000000LL;
     FakeAudioBackend::calls().clear();
     beat(m);
     QCOMPARE(playedDueTime(), due);
