@@ -3,22 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-
-
 namespace QMMultiMedia {
-
-namespace {
-// Long enough to hold several fresh device reports, short enough to follow
-// a device clock that runs a little fast or slow.
-constexpr qint64 kFitWindowNs = 250000000LL;
-}
 
 ClipMixerCore::ClipMixerCore(int sampleRate, int channels, qint64 latencyFrames)
     : m_rate(sampleRate)
     , m_channels(channels)
     , m_latency(latencyFrames)
+    , m_clock(sampleRate, latencyFrames)
     , m_latencyFrames(latencyFrames)
-    , m_windowNs(kFitWindowNs)
 {
 }
 
@@ -52,40 +44,16 @@ qint64 ClipMixerCore::latencyFrames() const
     return m_latency;
 }
 
-void ClipMixerCore::addClockPoint(qint64 nowNs, qint64 frames)
-{
-    if (!m_hasOrigin) {
-        m_originNs = nowNs;
-        m_hasOrigin = true;
-    }
-    const double seconds = double(nowNs - m_originNs) / 1e9;
-    const double offset = double(frames) - m_rate * seconds;
-    if (!m_points.empty() && offset < fittedOffset() - double(m_latencyFrames))
-        m_points.clear();
-    m_points.emplace_back(nowNs, offset);
-    while (m_points.size() > 1 && nowNs - m_points.front().first > m_windowNs)
-        m_points.pop_front();
-}
-
-double ClipMixerCore::fittedOffset() const
-{
-    double best = m_points.front().second;
-    for (const auto& point : m_points)
-        best = std::max(best, point.second);
-    return best;
-}
-
 void ClipMixerCore::clockPoint(qint64 atNs, qint64 frame)
 {
-    addClockPoint(atNs, frame);
+    m_clock.addPoint(atNs, frame);
 }
 
 qint64 ClipMixerCore::fittedFrame(qint64 stampNs) const
 {
-    if (m_points.empty())
+    if (!m_clock.isLocked())
         return m_rendered;
-    const double seconds = double(stampNs - m_originNs) / 1e9;
-    return qint64(std::llround(fittedOffset() + m_rate * seconds));
+    return qint64(std::llround(m_clock.frameAt(stampNs)));
 }
 
 void ClipMixerCore::applyCommands(std::vector<Event>* events)
@@ -97,6 +65,7 @@ void ClipMixerCore::applyCommands(std::vector<Event>* events)
         latency = m_latency;
     }
     m_latencyFrames = latency;
+    m_clock.setResetFrames(latency);
     for (Command& c : m_pending) {
         auto it = std::find_if(m_voices.begin(), m_voices.end(),
                                [&](const Voice& v) { return v.id == c.voice; });
@@ -154,7 +123,7 @@ void ClipMixerCore::render(qint16* out, int frames, qint64 nowNs, std::vector<Ev
 {
     if (frames <= 0)
         return;
-    addClockPoint(nowNs, m_rendered);
+    clockPoint(nowNs, m_rendered);
     render(out, frames, events);
 }
 

@@ -7,11 +7,11 @@
 // constant latency. Requests may come from any thread; render() runs on the
 // stream's thread.
 
+#include "QMMultiMedia/ClockFilter.h"
+
 #include <QtGlobal>
 
 #include <chrono>
-
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -70,13 +70,12 @@ public:
     // out at monotonic time atNs. A device that reports when frames are
     // heard gives that time; one that reports only its free space is kept
     // full and gives the time of each write, the fill being part of the
-    // latency. Each sound is placed `latency` after its request on the line
-    // through the highest recent points: devices report in steps, so a point
-    // lies at or below the truth. A point more than a whole latency below
-    // the rest (the device ran dry and paused) restarts the line.
+    // latency. Each sound is placed `latency` after its request on the
+    // filtered line through the points (see ClockFilter): devices report in
+    // steps and threads wake late, so a point lies at or below the truth. A
+    // point more than a whole latency below the line (the device ran dry
+    // and paused) restarts it.
     void clockPoint(qint64 atNs, qint64 frame);
-    // How far back the points count; 250 ms unless set.
-    void setClockWindowNs(qint64 ns) { m_windowNs = ns; }
 
     // Render-thread state, for tests and diagnostics.
     qint64 framesRendered() const { return m_rendered; }
@@ -106,10 +105,8 @@ private:
         bool waiting;    // not begun, and may still follow the clock
     };
 
-    void addClockPoint(qint64 nowNs, qint64 frames);
     void applyCommands(std::vector<Event>* events);
     void replaceWaitingVoices(qint64 blockStart);
-    double fittedOffset() const;
 
     const int m_rate;
     const int m_channels;
@@ -124,14 +121,8 @@ private:
     std::vector<float> m_mix;
     qint64 m_rendered = 0;
     int m_late = 0;
-    // Clock fit: stream frame = offset + rate * seconds since m_originNs,
-    // the offset being the highest of the recent points (frame - rate * t);
-    // the slope is the stream's nominal rate.
-    std::deque<std::pair<qint64, double>> m_points;
+    ClockFilter m_clock;
     qint64 m_latencyFrames = 0;
-    qint64 m_windowNs;
-    qint64 m_originNs = 0;
-    bool m_hasOrigin = false;
 };
 
 } // namespace QMMultiMedia

@@ -17,7 +17,6 @@ namespace {
 // minute.
 constexpr int kBufferMs = 40;
 constexpr int kBlockMs = 2;
-constexpr int kClockWindowMs = 50;
 
 } // namespace
 
@@ -42,10 +41,6 @@ std::unique_ptr<SoundServerStream> SoundServerStream::open(ClipMixerCore* core, 
         return nullptr;
     }
     core->setLatencyFrames(qint64(core->sampleRate()) * kLatencyMs / 1000);
-    // Long enough to hold a write that waited for the server however it
-    // takes its blocks, short enough that the nominal rate stays within a
-    // tenth of a millisecond of a device clock a thousandth fast.
-    core->setClockWindowNs(kClockWindowMs * 1000000LL);
     return stream;
 }
 
