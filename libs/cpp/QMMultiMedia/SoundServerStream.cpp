@@ -20,8 +20,7 @@ constexpr int kBlockMs = 2;
 
 } // namespace
 
-std::unique_ptr<SoundServerStream> SoundServerStream::open(ClipMixerCore* core, const char* clientName,
-                                                           Deliver deliver)
+std::unique_ptr<SoundServerStream> SoundServerStream::open(ClipMixerCore* core, const char* clientName)
 {
     pa_sample_spec sampleFormat;
     sampleFormat.format = PA_SAMPLE_S16LE;
@@ -29,7 +28,9 @@ std::unique_ptr<SoundServerStream> SoundServerStream::open(ClipMixerCore* core, 
     sampleFormat.channels = uint8_t(core->channels());
     if (!pa_sample_spec_valid(&sampleFormat))
         return nullptr;
-    std::unique_ptr<SoundServerStream> stream(new SoundServerStream(core, std::move(deliver)));
+    // Everything the thread reads is in place before it starts.
+    core->setLatencyFrames(qint64(core->sampleRate()) * kLatencyMs / 1000);
+    std::unique_ptr<SoundServerStream> stream(new SoundServerStream(core));
     std::promise<bool> connected;
     std::future<bool> answer = connected.get_future();
     stream->m_thread = std::thread(
@@ -40,13 +41,11 @@ std::unique_ptr<SoundServerStream> SoundServerStream::open(ClipMixerCore* core, 
         stream->m_thread.join();
         return nullptr;
     }
-    core->setLatencyFrames(qint64(core->sampleRate()) * kLatencyMs / 1000);
     return stream;
 }
 
-SoundServerStream::SoundServerStream(ClipMixerCore* core, Deliver deliver)
+SoundServerStream::SoundServerStream(ClipMixerCore* core)
     : m_core(core)
-    , m_deliver(std::move(deliver))
 {
 }
 
@@ -84,12 +83,8 @@ void SoundServerStream::run(pa_sample_spec sampleFormat, const std::string& clie
 
     const int frames = m_core->sampleRate() * kBlockMs / 1000;
     std::vector<qint16> block(size_t(frames) * size_t(m_core->channels()));
-    std::vector<ClipMixerCore::Event> events;
     while (!m_stop) {
-        events.clear();
-        m_core->render(block.data(), frames, &events);
-        if (!events.empty())
-            m_deliver(events);
+        m_core->render(block.data(), frames);
         // Blocks until the server has room: this paces the loop.
         if (pa_simple_write(c, block.data(), block.size() * sizeof(qint16), &error) < 0)
             break;

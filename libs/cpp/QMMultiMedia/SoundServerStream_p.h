@@ -12,23 +12,18 @@
 
 #include <atomic>
 #include <future>
-#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace QMMultiMedia {
 
 class SoundServerStream
 {
 public:
-    using Deliver = std::function<void(const std::vector<ClipMixerCore::Event>&)>;
-
     // Connects and starts playing silence; null when no server answers. The
-    // core must outlive the stream; deliver runs on the stream's thread.
-    static std::unique_ptr<SoundServerStream> open(ClipMixerCore* core, const char* clientName,
-                                                   Deliver deliver);
+    // core must outlive the stream; the stream's thread is its render thread.
+    static std::unique_ptr<SoundServerStream> open(ClipMixerCore* core, const char* clientName);
     // Stops the thread; what is still buffered plays out.
     ~SoundServerStream();
 
@@ -36,11 +31,10 @@ public:
     static constexpr int kLatencyMs = 70;
 
 private:
-    SoundServerStream(ClipMixerCore* core, Deliver deliver);
+    explicit SoundServerStream(ClipMixerCore* core);
     void run(pa_sample_spec sampleFormat, const std::string& clientName, std::promise<bool> connected);
 
     ClipMixerCore* m_core;
-    Deliver m_deliver;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };
