@@ -14,6 +14,7 @@ struct FakeScript
     QSet<QString> failing;
     QList<FakeAudioBackend*> live;
     quint64 serial = 0;
+    bool keepsRequestTime = true;
 };
 
 FakeScript& fakeScript()
@@ -52,6 +53,17 @@ void FakeAudioBackend::uninstall()
     script.autoFinish = false;
     script.calls.clear();
     script.failing.clear();
+    script.keepsRequestTime = true;
+}
+
+bool FakeAudioBackend::keepsRequestTime() const
+{
+    return fakeScript().keepsRequestTime;
+}
+
+void FakeAudioBackend::setKeepsRequestTime(bool keeps)
+{
+    fakeScript().keepsRequestTime = keeps;
 }
 
 QList<FakeAudioCall>& FakeAudioBackend::calls()

@@ -53,6 +53,10 @@ public:
     qint64 position() const override { return m_position; }
     QMediaPlayer::State state() const override { return m_state; }
     QMediaPlayer::MediaStatus mediaStatus() const override { return m_status; }
+    // Like the clip path, a sound asked for ahead is recorded at once with
+    // its time; unless told otherwise, as the media player is.
+    bool keepsRequestTime() const override;
+    static void setKeepsRequestTime(bool keeps);
 
     QString path() const { return m_path; }
     int volume() const { return m_volume; }

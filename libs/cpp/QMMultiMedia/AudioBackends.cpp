@@ -123,6 +123,8 @@ void ClipBackend::startVoice()
     const qint64 offset = m_basePosition * m_clip->sampleRate / 1000;
     m_voice = ClipMixer::instance()->start(m_clip, offset, m_volume / 100.0f, this);
     m_since.start();
+    const qint64 due = SoundRequestTime::current();
+    m_startsInMs = due > 0 ? std::max<qint64>(0, (due - SoundRequestTime::now()) / 1000000) : 0;
     m_positionTimer.start();
 }
 
@@ -185,7 +187,8 @@ qint64 ClipBackend::position() const
 {
     if (m_state != QMediaPlayer::PlayingState)
         return m_basePosition;
-    return std::min(m_basePosition + m_since.elapsed(), m_clip->durationMs());
+    const qint64 played = std::max<qint64>(0, m_since.elapsed() - m_startsInMs);
+    return std::min(m_basePosition + played, m_clip->durationMs());
 }
 
 void ClipBackend::voiceEnded(quint64 voice)

@@ -92,6 +92,12 @@ NativeAudioPlayerInternal::NativeAudioPlayerInternal(QObject* parent)
         if (!m_loaded && !(m_backend && isLoadedStatus(m_backend->mediaStatus())))
             fail();
     });
+    m_dueTimer.setSingleShot(true);
+    m_dueTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_dueTimer, &QTimer::timeout, this, [this] {
+        if (m_backend)
+            m_backend->play();
+    });
 }
 
 void NativeAudioPlayerInternal::load(const QString& path)
@@ -109,6 +115,7 @@ void NativeAudioPlayerInternal::load(const QString& path)
     m_loaded = false;
     m_playRequested = false;
     m_loadTimer.stop();
+    m_dueTimer.stop();
 
     if (backendFactory()) {
         m_backend = backendFactory()(path, this);
@@ -140,17 +147,25 @@ void NativeAudioPlayerInternal::play()
     }
     if (!m_loaded && !isLoadedStatus(m_backend->mediaStatus()) && !m_loadTimer.isActive())
         m_loadTimer.start(g_failureBoundMs);
+    const qint64 aheadMs = (SoundRequestTime::current() - SoundRequestTime::now()) / 1000000;
+    if (SoundRequestTime::current() > 0 && aheadMs > 0 && !m_backend->keepsRequestTime()) {
+        m_dueTimer.start(int(qMin<qint64>(aheadMs, 60000)));
+        return;
+    }
+    m_dueTimer.stop();
     m_backend->play();
 }
 
 void NativeAudioPlayerInternal::pause()
 {
+    m_dueTimer.stop();
     if (m_backend)
         m_backend->pause();
 }
 
 void NativeAudioPlayerInternal::stop()
 {
+    m_dueTimer.stop();
     if (m_backend)
         m_backend->stop();
 }

@@ -36,6 +36,9 @@ public:
     virtual qint64 position() const = 0;
     virtual QMediaPlayer::State state() const = 0;
     virtual QMediaPlayer::MediaStatus mediaStatus() const = 0;
+    // True when a sound asked for ahead of its time (SoundRequestTime)
+    // starts at that time by itself; other backends are started then.
+    virtual bool keepsRequestTime() const { return false; }
 
 signals:
     void durationChanged(qint64 duration);
@@ -80,6 +83,7 @@ public:
     qint64 position() const override;
     QMediaPlayer::State state() const override { return m_state; }
     QMediaPlayer::MediaStatus mediaStatus() const override { return m_status; }
+    bool keepsRequestTime() const override { return true; }
 
     // From the mixer, on the GUI thread.
     void voiceEnded(quint64 voice);
@@ -95,6 +99,7 @@ private:
     quint64 m_voice = 0;
     qint64 m_basePosition = 0;
     QElapsedTimer m_since;
+    qint64 m_startsInMs = 0; // the voice's wait for its request time
     QTimer m_positionTimer;
     int m_volume = 50;
 };
@@ -155,6 +160,8 @@ private:
     bool m_playRequested = false;
     int m_waitDepth = 0;
     QTimer m_loadTimer;
+    // Starts a backend that cannot wait for a sound's request time itself.
+    QTimer m_dueTimer;
 };
 
 } // namespace QMMultiMedia

@@ -28,6 +28,9 @@ const char* const muteBeatName = ":/MuteBeat@2x.png";
 const char* const eyesClosedName = ":/EyesClosed@2x.png";
 const char* const eyesClosedMuteName = ":/EyesClosedMute@2x.png";
 
+// Sounds go to the mixer at least this far ahead of their beat.
+constexpr qint64 kMinLookAheadNs = 100000000;
+
 } // namespace
 
 Metronome::Metronome(QWidget* parent)
@@ -52,6 +55,12 @@ Metronome::Metronome(QWidget* parent)
     connect(m_controls, SIGNAL(audibleTickChanged(bool)), this, SLOT(slotAudibleTickChanged(bool)));
     connect(m_controls, SIGNAL(intervalChanged(int)), this, SLOT(slotTickIntervalChanged(int)));
     connect(&m_timer, SIGNAL(timeout()), this, SLOT(slotTick()));
+    connect(m_controls, &MetronomeControls::beatsCountChanged, this, [this] { planSounds(false); });
+    // The refill comes when the next beat enters the look-ahead; a few
+    // milliseconds either way do not matter there.
+    m_planTimer.setSingleShot(true);
+    m_planTimer.setTimerType(Qt::CoarseTimer);
+    connect(&m_planTimer, &QTimer::timeout, this, [this] { planSounds(false); });
 
     // A coarse timer may drift by several per cent on every beat, which a
     // musician hears at once.
@@ -80,29 +89,34 @@ Metronome::Metronome(QWidget* parent)
     setLayout(top);
 }
 
-Metronome::~Metronome() = default;
+Metronome::~Metronome()
+{
+    withdrawAll();
+}
 
 void Metronome::slotTick()
 {
-    // Sounds go out at the beat's place on the grid the timer keeps, not at
-    // the moment this call comes, so a busy event loop delays nothing that
-    // is heard. A call far off the grid means the timer has moved its own
-    // grid after a long stall; ours then starts again from here.
+    // The timer keeps its grid through any delay shorter than a beat, and
+    // the sounds of those beats went out on that grid already. A call a
+    // whole beat late means the timer has started a new grid from now on;
+    // ours follows, and what was planned on the old one is withdrawn.
     const qint64 now = m_clock();
-    const qint64 intervalNs = qint64(m_timer.interval()) * 1000000;
-    qint64 due = now;
-    if (m_gridStartNs > 0 && intervalNs > 0) {
-        const qint64 beats = (now - m_gridStartNs + intervalNs / 2) / intervalNs;
-        due = m_gridStartNs + beats * intervalNs;
-        if (beats < 1 || std::abs(now - due) > intervalNs / 4) {
-            m_gridStartNs = now;
-            due = now;
+    if (now - beatDue(m_nextBeat) >= intervalNs()) {
+        while (m_planned.size() > 1) {
+            withdraw(m_planned.back());
+            m_planned.pop_back();
         }
+        m_gridStartNs = now - m_nextBeat * intervalNs();
     }
-    QMMultiMedia::SoundRequestTime at(due);
+    // This beat's sound, if a stall kept it from being planned yet, goes
+    // now; it then belongs to the past.
+    planSounds(true);
+    m_planned.pop_front();
     tick(true);
     update();
     ++m_tickCount;
+    ++m_nextBeat;
+    planSounds(false);
 }
 
 void Metronome::slotVisibleTickChanged(bool off)
@@ -111,6 +125,9 @@ void Metronome::slotVisibleTickChanged(bool off)
     m_beats->setVisible(m_visibleTick);
     tick(false);
     update();
+    // At the end of a bar the refresh starts the next one: its first beat
+    // is silent now.
+    planSounds(false);
 }
 
 void Metronome::slotAudibleTickChanged(bool off)
@@ -118,6 +135,7 @@ void Metronome::slotAudibleTickChanged(bool off)
     m_audibleTick = !off;
     tick(false);
     update();
+    planSounds(false);
 }
 
 void Metronome::slotTickIntervalChanged(int tempo)
@@ -128,7 +146,95 @@ void Metronome::slotTickIntervalChanged(int tempo)
     m_timer.stop();
     m_timer.setInterval(60000 / bounded);
     m_timer.start();
+    withdrawAll();
     m_gridStartNs = m_clock();
+    m_nextBeat = 1;
+    planSounds(false);
+}
+
+qint64 Metronome::intervalNs() const
+{
+    return qint64(m_timer.interval()) * 1000000;
+}
+
+qint64 Metronome::beatDue(qint64 beat) const
+{
+    return m_gridStartNs + beat * intervalNs();
+}
+
+Metronome::BeatSound Metronome::nextBeatSound(int* barPosition, int beatsPerBar) const
+{
+    // As tick() goes through a timer beat.
+    if (!m_audibleTick && beatsPerBar == 0)
+        return BeatSound::None;
+    if (beatsPerBar == 0)
+        return BeatSound::Tick;
+    const int position = *barPosition;
+    if (position >= beatsPerBar) {
+        *barPosition = 1;
+        return m_audibleTick ? BeatSound::Bell : BeatSound::None;
+    }
+    *barPosition = position + 1;
+    return m_audibleTick && position != 0 ? BeatSound::Tick : BeatSound::None;
+}
+
+void Metronome::planSounds(bool withNext)
+{
+    const qint64 now = m_clock();
+    const qint64 lookAhead = std::max(intervalNs(), kMinLookAheadNs);
+    const int beatsPerBar = m_controls->beats();
+    const int volume = MetronomeSettingsDialog::volume();
+    int barPosition = m_barPosition;
+    size_t index = 0;
+    for (qint64 beat = m_nextBeat; (withNext && index == 0) || beatDue(beat) <= now + lookAhead; ++beat, ++index) {
+        const BeatSound sound = nextBeatSound(&barPosition, beatsPerBar);
+        if (index < m_planned.size() && m_planned[index].sound == sound) {
+            // The volume is read anew for every sound, up to its beat.
+            PlannedBeat& planned = m_planned[index];
+            if (planned.player && planned.volume != volume) {
+                planned.player->setVolume(volume);
+                planned.volume = volume;
+            }
+            continue;
+        }
+        if (index < m_planned.size())
+            withdraw(m_planned[index]);
+        else
+            m_planned.push_back({});
+        PlannedBeat& planned = m_planned[index];
+        planned.sound = sound;
+        planned.volume = volume;
+        if (sound != BeatSound::None)
+            planned.player = playSound(sound == BeatSound::Bell ? "bell.wav" : "tick.wav", beatDue(beat), volume);
+    }
+    while (m_planned.size() > index) {
+        withdraw(m_planned.back());
+        m_planned.pop_back();
+    }
+    // Only a running timer brings more beats.
+    if (m_timer.isActive()) {
+        const qint64 untilNext = beatDue(m_nextBeat + qint64(m_planned.size())) - lookAhead - now;
+        m_planTimer.start(int(std::max<qint64>(1, (untilNext + 999999) / 1000000)));
+    } else {
+        m_planTimer.stop();
+    }
+}
+
+void Metronome::withdraw(PlannedBeat& beat)
+{
+    if (beat.player) {
+        beat.player->stop();
+        beat.player->deleteLater();
+    }
+    beat.player = nullptr;
+    beat.sound = BeatSound::None;
+}
+
+void Metronome::withdrawAll()
+{
+    for (PlannedBeat& beat : m_planned)
+        withdraw(beat);
+    m_planned.clear();
 }
 
 void Metronome::setOverlay(const QPixmap& picture, const char* name)
@@ -137,12 +243,9 @@ void Metronome::setOverlay(const QPixmap& picture, const char* name)
     m_overlayName = QString::fromLatin1(name);
 }
 
-void Metronome::plainTick(bool fromTimer)
+void Metronome::plainTick(bool)
 {
-    // The sound is asked for before the picture changes: the first use of a
-    // picture decodes it, and a sound asked for after that might come late.
-    if (m_audibleTick && fromTimer)
-        playSound("tick.wav");
+    // The sound of a timer beat went to the mixer ahead of it.
     const bool odd = m_tickCount % 2 != 0;
     if (m_visibleTick && m_audibleTick) {
         if (odd)
@@ -170,8 +273,6 @@ void Metronome::tick(bool fromTimer)
     }
     if (m_barPosition >= beatsPerBar) {
         m_barPosition = 0;
-        if (m_audibleTick && fromTimer)
-            playSound("bell.wav");
         if (m_visibleTick && m_audibleTick)
             setOverlay(beatPixmap(), beatName);
         else if (m_visibleTick)
@@ -188,14 +289,16 @@ void Metronome::tick(bool fromTimer)
         ++m_barPosition;
 }
 
-void Metronome::playSound(const QString& fileName)
+QMMultiMedia::NativeAudioPlayer* Metronome::playSound(const QString& fileName, qint64 dueNs, int volume)
 {
     // One player per sound; it deletes itself when the sound has ended, or
     // at once when the sound cannot be played.
+    QMMultiMedia::SoundRequestTime at(dueNs);
     auto* player = new QMMultiMedia::NativeAudioPlayer;
-    player->setVolume(MetronomeSettingsDialog::volume());
+    player->setVolume(volume);
     connect(player, SIGNAL(finished()), player, SLOT(deleteLater()));
     player->play(m_resourcesPath + fileName);
+    return player;
 }
 
 void Metronome::paintEvent(QPaintEvent*)

@@ -2,12 +2,18 @@
 
 #include <QFrame>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
+#include <deque>
 #include <functional>
 
 class QPainter;
+
+namespace QMMultiMedia {
+class NativeAudioPlayer;
+}
 
 namespace QMMusic {
 
@@ -18,6 +24,14 @@ class MetronomeTestAccess;
 // The heart of the application: the beat timer, the bar counter, the tick
 // and bell sounds, the beat lamps and the figure whose eyes swing with the
 // beat. The timer starts in the constructor and runs for the object's life.
+//
+// The pictures follow the timer; the sounds do not wait for it. Each beat's
+// sound is handed to the mixer ahead of its time, one beat interval (at
+// least 100 ms) ahead, placed by the beat's due time on the grid the timer
+// keeps, so a stall of this thread shorter than that changes nothing that
+// is heard. A change of tempo, beats per bar or sound, and the metronome's
+// end, take effect from the next beat not yet handed over, and a sound
+// handed over that must no longer sound is withdrawn.
 class Metronome : public QFrame
 {
     Q_OBJECT
@@ -42,9 +56,28 @@ protected:
 private:
     friend class MetronomeTestAccess;
 
+    enum class BeatSound { None, Tick, Bell };
+    struct PlannedBeat
+    {
+        BeatSound sound;
+        QPointer<QMMultiMedia::NativeAudioPlayer> player;
+        int volume;
+    };
+
     void tick(bool fromTimer);
     void plainTick(bool fromTimer);
-    void playSound(const QString& fileName);
+    // What the next timer beat plays, from the bar position before it and
+    // the beats per bar; moves the position on as that beat will.
+    BeatSound nextBeatSound(int* barPosition, int beatsPerBar) const;
+    // Hands the sounds of the beats that come within the look-ahead (and of
+    // the next beat when withNext) to the mixer, withdraws planned ones
+    // that no longer fit, and sets the refill timer.
+    void planSounds(bool withNext);
+    void withdraw(PlannedBeat& beat);
+    void withdrawAll();
+    qint64 intervalNs() const;
+    qint64 beatDue(qint64 beat) const;
+    QMMultiMedia::NativeAudioPlayer* playSound(const QString& fileName, qint64 dueNs, int volume);
     void drawCentered(QPainter& painter, const QPixmap& picture);
     void clearPixmapCache();
     void setOverlay(const QPixmap& picture, const char* name);
@@ -72,8 +105,13 @@ private:
     QPixmap m_overlay;
     QString m_overlayName;
     QTimer m_timer;
-    // The beat grid: when the timer was started, and its interval.
+    // The beat grid: beat n is due at m_gridStartNs + n intervals; the
+    // timer shows beat m_nextBeat next.
     qint64 m_gridStartNs = 0;
+    qint64 m_nextBeat = 1;
+    // The sounds handed over for the beats from m_nextBeat on.
+    std::deque<PlannedBeat> m_planned;
+    QTimer m_planTimer;
     int m_tickCount = 0;
     bool m_visibleTick = true;
     bool m_audibleTick = true;
