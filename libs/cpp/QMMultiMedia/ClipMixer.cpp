@@ -189,6 +189,25 @@ bool ClipMixer::exists()
 
 ClipMixer::ClipMixer()
 {
+    // The stream thread wakes this thread when it has something to say.
+    if (m_signal.fd() >= 0) {
+        m_wake = new QSocketNotifier(m_signal.fd(), QSocketNotifier::Read, this);
+        connect(m_wake, &QSocketNotifier::activated, this, &ClipMixer::drainEvents);
+    } else {
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, &ClipMixer::drainEvents);
+        poll->start(20);
+    }
+    // The sound server first: it takes the mixer's own format and says when
+    // a frame is heard. The toolkit's output, whose devices take a while to
+    // ask, serves where there is none.
+    if (qEnvironmentVariableIsEmpty("TEMPOVISOR_CLIP_OUTPUT")) {
+        m_core.reset(new ClipMixerCore(kStreamRate, kStreamChannels, kStreamRate * kMinLatencyMs / 1000));
+        m_core->setEventSignal(&m_signal);
+        m_server = SoundServerStream::open(m_core.get(), qPrintable(QCoreApplication::applicationName()));
+        if (m_server)
+            return;
+    }
     const QAudioDeviceInfo device = outputDevice();
     QAudioFormat format;
     format.setSampleRate(kStreamRate);
@@ -209,23 +228,7 @@ ClipMixer::ClipMixer()
     }
     m_core.reset(new ClipMixerCore(format.sampleRate(), format.channelCount(),
                                    format.sampleRate() * kMinLatencyMs / 1000));
-    // The stream thread wakes this thread when it has something to say.
     m_core->setEventSignal(&m_signal);
-    if (m_signal.fd() >= 0) {
-        m_wake = new QSocketNotifier(m_signal.fd(), QSocketNotifier::Read, this);
-        connect(m_wake, &QSocketNotifier::activated, this, &ClipMixer::drainEvents);
-    } else {
-        auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, &ClipMixer::drainEvents);
-        poll->start(20);
-    }
-    // The sound server first: it says when a frame is heard. The toolkit's
-    // output serves where there is none.
-    if (qEnvironmentVariableIsEmpty("TEMPOVISOR_CLIP_OUTPUT")) {
-        m_server = SoundServerStream::open(m_core.get(), qPrintable(QCoreApplication::applicationName()));
-        if (m_server)
-            return;
-    }
     m_stream = new MixerStream(device, format, m_core.get());
     m_stream->moveToThread(&m_thread);
     m_thread.setObjectName(QStringLiteral("ClipMixer"));

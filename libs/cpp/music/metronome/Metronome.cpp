@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -42,9 +43,12 @@ Metronome::Metronome(QWidget* parent)
         m_resourcesPath = app->resourcesPath();
     else
         m_resourcesPath = QCoreApplication::applicationDirPath() + "/Resources/";
-    // The first beats must not wait for decoding or for the output to open.
-    QMMultiMedia::NativeAudioPlayer::prepare(m_resourcesPath + "tick.wav");
-    QMMultiMedia::NativeAudioPlayer::prepare(m_resourcesPath + "bell.wav");
+    // The first beats must not wait for decoding or for the output to open;
+    // neither must the window, and the first beat is silent.
+    QTimer::singleShot(0, this, [this] {
+        QMMultiMedia::NativeAudioPlayer::prepare(m_resourcesPath + "tick.wav");
+        QMMultiMedia::NativeAudioPlayer::prepare(m_resourcesPath + "bell.wav");
+    });
 
     m_beats = new MetronomeBeats;
     m_controls = new MetronomeControls;
@@ -113,7 +117,9 @@ void Metronome::slotTick()
     planSounds(true);
     m_planned.pop_front();
     tick(true);
-    update();
+    // Only the overlay changes on the figure; the lamps repaint themselves.
+    update(m_changed);
+    m_changed = QRect();
     ++m_tickCount;
     ++m_nextBeat;
     planSounds(false);
@@ -125,6 +131,7 @@ void Metronome::slotVisibleTickChanged(bool off)
     m_beats->setVisible(m_visibleTick);
     tick(false);
     update();
+    m_changed = QRect();
     // At the end of a bar the refresh starts the next one: its first beat
     // is silent now.
     planSounds(false);
@@ -135,6 +142,7 @@ void Metronome::slotAudibleTickChanged(bool off)
     m_audibleTick = !off;
     tick(false);
     update();
+    m_changed = QRect();
     planSounds(false);
 }
 
@@ -237,8 +245,9 @@ void Metronome::withdrawAll()
     m_planned.clear();
 }
 
-void Metronome::setOverlay(const QPixmap& picture, const char* name)
+void Metronome::setOverlay(const Picture& picture, const char* name)
 {
+    m_changed |= placeOf(m_overlay) | placeOf(picture);
     m_overlay = picture;
     m_overlayName = QString::fromLatin1(name);
 }
@@ -308,19 +317,34 @@ void Metronome::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::black);
     drawCentered(painter, baseEyesLeftPixmap());
     drawCentered(painter, m_overlay);
+    // The other pictures load once the window shows, while nothing waits.
+    if (!m_preloadPending) {
+        m_preloadPending = true;
+        QTimer::singleShot(0, this, &Metronome::preloadPictures);
+    }
 }
 
-void Metronome::drawCentered(QPainter& painter, const QPixmap& picture)
+QRect Metronome::placeOf(const Picture& picture) const
 {
-    if (picture.isNull())
-        return;
+    if (picture.pixmap.isNull())
+        return QRect();
     const qreal ratio = QMWidgets::App::devicePixelRatio();
     const qreal r = ratio > 1 ? ratio : 1;
     // Pixel sizes: a picture's own pixel ratio must not enter this sum.
-    const qreal pw = picture.width() / r;
-    const qreal ph = picture.height() / r;
-    const QRect target(int(std::abs(width() - pw) / 2), int(std::abs(height() - ph) / 2), int(pw), int(ph));
-    painter.drawPixmap(target, picture, QRect(0, 0, picture.width(), picture.height()));
+    const qreal pw = picture.frame.width() / r;
+    const qreal ph = picture.frame.height() / r;
+    const QPoint origin(int(std::abs(width() - pw) / 2), int(std::abs(height() - ph) / 2));
+    return QRect(origin + QPoint(int(picture.offset.x() / r), int(picture.offset.y() / r)),
+                 QSize(int(picture.pixmap.width() / r), int(picture.pixmap.height() / r)));
+}
+
+void Metronome::drawCentered(QPainter& painter, const Picture& picture)
+{
+    // The whole picture centred at its natural density; only the part it
+    // covers is drawn.
+    if (picture.pixmap.isNull())
+        return;
+    painter.drawPixmap(placeOf(picture), picture.pixmap, picture.pixmap.rect());
 }
 
 void Metronome::resizeEvent(QResizeEvent* event)
@@ -332,44 +356,97 @@ void Metronome::resizeEvent(QResizeEvent* event)
 void Metronome::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
-    muteEyesLeftPixmap();
-    muteEyesRightPixmap();
-    muteBeatPixmap();
-    eyesClosedPixmap();
-    eyesClosedMutePixmap();
+    // The pictures that toggles show at once load right after the first
+    // paint, so the window is not kept waiting for them.
+    m_preloadPending = false;
+}
+
+void Metronome::preloadPictures()
+{
+    const std::pair<Picture*, const char*> pictures[] = {
+        {&m_muteEyesLeft, muteEyesLeftName}, {&m_muteEyesRight, muteEyesRightName}, {&m_muteBeat, muteBeatName},
+        {&m_eyesClosed, eyesClosedName},     {&m_eyesClosedMute, eyesClosedMuteName}, {&m_eyesRight, eyesRightName},
+        {&m_beat, beatName}};
+    for (const auto& picture : pictures) {
+        if (picture.first->pixmap.isNull() && !cached(*picture.first, picture.second).pixmap.isNull()) {
+            // One at a time: events go on between them.
+            QTimer::singleShot(0, this, &Metronome::preloadPictures);
+            return;
+        }
+    }
 }
 
 void Metronome::clearPixmapCache()
 {
-    for (QPixmap* slot : {&m_baseEyesLeft, &m_eyesRight, &m_beat, &m_muteEyesLeft, &m_muteEyesRight, &m_muteBeat,
+    for (Picture* slot : {&m_baseEyesLeft, &m_eyesRight, &m_beat, &m_muteEyesLeft, &m_muteEyesRight, &m_muteBeat,
                           &m_eyesClosed, &m_eyesClosedMute})
-        *slot = QPixmap();
+        *slot = Picture();
+    m_preloadPending = false;
 }
 
-const QPixmap& Metronome::cached(QPixmap& slot, const char* name)
+const Metronome::Picture& Metronome::cached(Picture& slot, const char* name)
 {
-    if (!slot.isNull())
-        return slot;
-    QPixmap loaded(QString::fromLatin1(name));
-    if (loaded.isNull())
+    if (!slot.pixmap.isNull())
         return slot;
     const qreal ratio = QMWidgets::App::devicePixelRatio();
     const QSize size(qRound(width() * ratio), qRound(height() * ratio));
     if (size.isEmpty())
         return slot;
-    slot = loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImageReader reader(QString::fromLatin1(name));
+    const QSize whole = reader.size();
+    if (!whole.isValid())
+        return slot;
+    const QSize scaled = whole.scaled(size, Qt::KeepAspectRatio);
+    if (scaled.isEmpty())
+        return slot;
+    QImage image;
+    if (reader.format() == "png" && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        // Decoded straight at the size it is shown, a few rows at a time,
+        // instead of whole first: the overlays are many and see-through.
+        // The figure itself keeps the smooth scaling of the whole picture.
+        reader.setScaledSize(scaled);
+        image = reader.read();
+    } else {
+        image = reader.read();
+        if (image.hasAlphaChannel())
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    if (image.isNull())
+        return slot;
+    // An overlay keeps only what it covers: the rest is see-through.
+    QRect covered = image.rect();
+    if (image.hasAlphaChannel()) {
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        int left = image.width(), top = image.height(), right = -1, bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(line[x]) != 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = y;
+                }
+            }
+        }
+        covered = right < 0 ? QRect(0, 0, 1, 1) : QRect(QPoint(left, top), QPoint(right, bottom));
+    }
     // Drawn by pixel size; the file's own ratio plays no part.
-    slot.setDevicePixelRatio(1);
+    slot.pixmap = QPixmap::fromImage(covered == image.rect() ? image : image.copy(covered));
+    slot.pixmap.setDevicePixelRatio(1);
+    slot.offset = covered.topLeft();
+    slot.frame = scaled;
     return slot;
 }
 
-const QPixmap& Metronome::baseEyesLeftPixmap() { return cached(m_baseEyesLeft, baseName); }
-const QPixmap& Metronome::eyesRightPixmap() { return cached(m_eyesRight, eyesRightName); }
-const QPixmap& Metronome::beatPixmap() { return cached(m_beat, beatName); }
-const QPixmap& Metronome::muteEyesLeftPixmap() { return cached(m_muteEyesLeft, muteEyesLeftName); }
-const QPixmap& Metronome::muteEyesRightPixmap() { return cached(m_muteEyesRight, muteEyesRightName); }
-const QPixmap& Metronome::muteBeatPixmap() { return cached(m_muteBeat, muteBeatName); }
-const QPixmap& Metronome::eyesClosedPixmap() { return cached(m_eyesClosed, eyesClosedName); }
-const QPixmap& Metronome::eyesClosedMutePixmap() { return cached(m_eyesClosedMute, eyesClosedMuteName); }
+const Metronome::Picture& Metronome::baseEyesLeftPixmap() { return cached(m_baseEyesLeft, baseName); }
+const Metronome::Picture& Metronome::eyesRightPixmap() { return cached(m_eyesRight, eyesRightName); }
+const Metronome::Picture& Metronome::beatPixmap() { return cached(m_beat, beatName); }
+const Metronome::Picture& Metronome::muteEyesLeftPixmap() { return cached(m_muteEyesLeft, muteEyesLeftName); }
+const Metronome::Picture& Metronome::muteEyesRightPixmap() { return cached(m_muteEyesRight, muteEyesRightName); }
+const Metronome::Picture& Metronome::muteBeatPixmap() { return cached(m_muteBeat, muteBeatName); }
+const Metronome::Picture& Metronome::eyesClosedPixmap() { return cached(m_eyesClosed, eyesClosedName); }
+const Metronome::Picture& Metronome::eyesClosedMutePixmap() { return cached(m_eyesClosedMute, eyesClosedMuteName); }
 
 } // namespace QMMusic

@@ -56,6 +56,15 @@ protected:
 private:
     friend class MetronomeTestAccess;
 
+    // A picture at the widget's size, cut to the part it covers: offset is
+    // that part's place in the whole picture, frame the whole picture's
+    // pixel size.
+    struct Picture
+    {
+        QPixmap pixmap;
+        QPoint offset;
+        QSize frame;
+    };
     enum class BeatSound { None, Tick, Bell };
     struct PlannedBeat
     {
@@ -78,31 +87,37 @@ private:
     qint64 intervalNs() const;
     qint64 beatDue(qint64 beat) const;
     QMMultiMedia::NativeAudioPlayer* playSound(const QString& fileName, qint64 dueNs, int volume);
-    void drawCentered(QPainter& painter, const QPixmap& picture);
+    void drawCentered(QPainter& painter, const Picture& picture);
+    QRect placeOf(const Picture& picture) const;
+    // Loads the pictures not yet needed, one per turn of the event loop.
+    void preloadPictures();
     void clearPixmapCache();
-    void setOverlay(const QPixmap& picture, const char* name);
+    void setOverlay(const Picture& picture, const char* name);
 
-    const QPixmap& baseEyesLeftPixmap();
-    const QPixmap& eyesRightPixmap();
-    const QPixmap& beatPixmap();
-    const QPixmap& muteEyesLeftPixmap();
-    const QPixmap& muteEyesRightPixmap();
-    const QPixmap& muteBeatPixmap();
-    const QPixmap& eyesClosedPixmap();
-    const QPixmap& eyesClosedMutePixmap();
-    const QPixmap& cached(QPixmap& slot, const char* name);
+    const Picture& baseEyesLeftPixmap();
+    const Picture& eyesRightPixmap();
+    const Picture& beatPixmap();
+    const Picture& muteEyesLeftPixmap();
+    const Picture& muteEyesRightPixmap();
+    const Picture& muteBeatPixmap();
+    const Picture& eyesClosedPixmap();
+    const Picture& eyesClosedMutePixmap();
+    const Picture& cached(Picture& slot, const char* name);
 
     MetronomeControls* m_controls;
     MetronomeBeats* m_beats;
-    QPixmap m_baseEyesLeft;
-    QPixmap m_eyesRight;
-    QPixmap m_beat;
-    QPixmap m_muteEyesLeft;
-    QPixmap m_muteEyesRight;
-    QPixmap m_muteBeat;
-    QPixmap m_eyesClosed;
-    QPixmap m_eyesClosedMute;
-    QPixmap m_overlay;
+    Picture m_baseEyesLeft;
+    Picture m_eyesRight;
+    Picture m_beat;
+    Picture m_muteEyesLeft;
+    Picture m_muteEyesRight;
+    Picture m_muteBeat;
+    Picture m_eyesClosed;
+    Picture m_eyesClosedMute;
+    Picture m_overlay;
+    // What changed since the last paint.
+    QRect m_changed;
+    bool m_preloadPending = false;
     QString m_overlayName;
     QTimer m_timer;
     // The beat grid: beat n is due at m_gridStartNs + n intervals; the
