@@ -39,6 +39,8 @@ Metronome::Metronome(QWidget* parent)
     , m_clock(&QMMultiMedia::SoundRequestTime::now)
 {
     setObjectName("Metronome");
+    // paintEvent covers every pixel, so nothing behind needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     if (QMWidgets::App* app = QMWidgets::App::instance())
         m_resourcesPath = app->resourcesPath();
     else
@@ -247,7 +249,11 @@ void Metronome::withdrawAll()
 
 void Metronome::setOverlay(const Picture& picture, const char* name)
 {
-    m_changed |= placeOf(m_overlay) | placeOf(picture);
+    // The figure itself as the overlay looks as no overlay at all.
+    for (const Picture* p : {static_cast<const Picture*>(&m_overlay), &picture}) {
+        if (!isFigure(*p))
+            m_changed |= placeOf(*p);
+    }
     m_overlay = picture;
     m_overlayName = QString::fromLatin1(name);
 }
@@ -316,12 +322,19 @@ void Metronome::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.fillRect(rect(), Qt::black);
     drawCentered(painter, baseEyesLeftPixmap());
-    drawCentered(painter, m_overlay);
+    if (!isFigure(m_overlay))
+        drawCentered(painter, m_overlay);
     // The other pictures load once the window shows, while nothing waits.
     if (!m_preloadPending) {
         m_preloadPending = true;
         QTimer::singleShot(0, this, &Metronome::preloadPictures);
     }
+}
+
+bool Metronome::isFigure(const Picture& picture) const
+{
+    return !picture.pixmap.isNull() && picture.pixmap.cacheKey() == m_baseEyesLeft.pixmap.cacheKey()
+        && picture.frame == m_baseEyesLeft.frame;
 }
 
 QRect Metronome::placeOf(const Picture& picture) const

@@ -89,6 +89,8 @@ private:
     QMMultiMedia::NativeAudioPlayer* playSound(const QString& fileName, qint64 dueNs, int volume);
     void drawCentered(QPainter& painter, const Picture& picture);
     QRect placeOf(const Picture& picture) const;
+    // True for the figure itself, which the pictures are drawn over.
+    bool isFigure(const Picture& picture) const;
     // Loads the pictures not yet needed, one per turn of the event loop.
     void preloadPictures();
     void clearPixmapCache();
