@@ -35,6 +35,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <map>
 #include <unistd.h>
 #include <vector>
 
@@ -360,8 +361,26 @@ double loadAverage()
     return f.readAll().split(' ').value(0).toDouble();
 }
 
+// Processor ticks of each thread of this process, by thread id.
+std::map<QString, std::pair<QString, long>> threadTicks()
+{
+    std::map<QString, std::pair<QString, long>> ticks;
+    const QStringList tasks = QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& task : tasks) {
+        QFile stat("/proc/self/task/" + task + "/stat");
+        QFile comm("/proc/self/task/" + task + "/comm");
+        if (!stat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        ticks[task] = {QString::fromUtf8(comm.readAll().trimmed()), fields.value(11).toLong() + fields.value(12).toLong()};
+    }
+    return ticks;
+}
+
 // The processor time ours takes while beating at 208 bpm for a minute,
-// with nothing recorded, as a share of one core.
+// with nothing recorded, as a share of one core; the threads that took it
+// are listed.
 double cpuShareAt208()
 {
     QMMultiMedia::NativeAudioPlayerInternal::setBackendFactory({});
@@ -373,8 +392,16 @@ double cpuShareAt208()
     QElapsedTimer clock;
     clock.start();
     const double before = cpuMs();
+    const auto ticksBefore = threadTicks();
     wait(60000);
-    return (cpuMs() - before) / clock.elapsed() * 100.0;
+    const double share = (cpuMs() - before) / clock.elapsed() * 100.0;
+    const double tick = 100.0 / double(sysconf(_SC_CLK_TCK)) / (clock.elapsed() / 1000.0);
+    for (const auto& thread : threadTicks()) {
+        const long used = thread.second.second - (ticksBefore.count(thread.first) ? ticksBefore.at(thread.first).second : 0);
+        if (used > 0)
+            std::printf("  thread %-16s %.2f %%\n", qPrintable(thread.second.first), used * tick);
+    }
+    return share;
 }
 
 } // namespace
@@ -393,11 +420,20 @@ int main(int argc, char** argv)
     const bool withLoad = args.contains("--load");
     const int minutes = args.contains("--minutes") ? args.value(args.indexOf("--minutes") + 1).toInt() : 0;
 
-    // Keeps the null sink running between runs.
+    // Keeps the null sink running between recorded runs. Its small latency
+    // makes the sink take small blocks, and every stream on it with them, so
+    // it is gone before the processor time is measured: there the program
+    // plays alone, as a user runs it.
     QProcess keepalive;
     keepalive.setStandardInputFile("/dev/zero");
-    keepalive.start("pacat", {"-d", "null", "--latency-msec=10"});
-    keepalive.waitForStarted();
+    auto stopKeepalive = [&keepalive] {
+        keepalive.kill();
+        keepalive.waitForFinished(1000);
+    };
+    if (!args.contains("--cpu")) {
+        keepalive.start("pacat", {"-d", "null", "--latency-msec=10"});
+        keepalive.waitForStarted();
+    }
 
     bool ok = true;
     LoadStandIn load;
@@ -451,6 +487,7 @@ int main(int argc, char** argv)
             }
             load.stop();
         }
+        stopKeepalive();
         const double share = cpuShareAt208();
         std::printf("processor time while beating at 208 bpm: %.2f %% of one core (target 1 %%),"
                     " load average %.1f\n", share, loadAverage());
@@ -458,8 +495,7 @@ int main(int argc, char** argv)
             ok = false;
     }
     load.stop();
-    keepalive.kill();
-    keepalive.waitForFinished(1000);
+    stopKeepalive();
     std::printf(ok ? "targets met\n" : "a target was missed\n");
     return ok ? 0 : 1;
 }
