@@ -53,7 +53,7 @@ bool SoundServerStream::connect(const char* clientName, const pa_sample_spec& fo
     if (!m_context)
         return false;
     pa_context_set_state_callback(m_context, &SoundServerStream::onContextChange, this);
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
         return false;
     pa_threaded_mainloop_lock(m_loop);
     if (pa_threaded_mainloop_start(m_loop) < 0) {

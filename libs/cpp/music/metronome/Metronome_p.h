@@ -11,7 +11,6 @@ class MetronomeTestAccess
 {
 public:
     static QTimer& timer(Metronome& m) { return m.m_timer; }
-    static qint64 gridStartNs(const Metronome& m) { return m.m_gridStartNs; }
     static QString overlayName(const Metronome& m) { return m.m_overlayName; }
     static int barPosition(const Metronome& m) { return m.m_barPosition; }
     static void setResourcesPath(Metronome& m, const QString& path) { m.m_resourcesPath = path; }
