@@ -1,8 +1,18 @@
 // What a user hears of the metronome's beats, on the test sound server's
 // null sink: the real metronome, shown offscreen, beats 41 times at 120 and
 // 208 beats per minute while the sink's monitor is recorded; onsets are
-// fitted to a straight grid. Our clip path against a new media player per
-// beat. Run under scripts/with-audio; exits 1 when ours misses a target.
+// fitted to a straight grid. Ours against a new media player per beat,
+// side by side, plus the processor time ours takes per minute of beating.
+// Run under scripts/with-audio; exits 1 when ours misses a target.
+//
+//   bench_beat_timing             idle runs, and a minute at 208 bpm for the
+//                                 processor time
+//   bench_beat_timing --load      the same runs again beside a stand-in for a
+//                                 parallel build, started and stopped here
+//   bench_beat_timing --minutes N a soak of N minutes at 208 bpm (with
+//                                 --load, beside the stand-in): missed beats,
+//                                 the largest deviation, memory growth
+//   bench_beat_timing --cpu       only the minute at 208 bpm
 #include "OnsetDetector.h"
 #include "QMMultiMedia/ClipMixer_p.h"
 #include "QMMultiMedia/NativeAudioPlayer_p.h"
@@ -11,7 +21,9 @@
 #include "music/metronome/Metronome_p.h"
 #include "widgets/App.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,6 +32,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <map>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -34,16 +52,112 @@ struct Result
     double worst = 0;   // ms
     int missing = 0;
     int late = 0;
-    double stalledMs = 0; // the longest time the sound server stood still
+    double stalledMs = 0;  // the longest time the sound server stood still
+    double cpuMsPerMin = 0; // processor time of this process per minute of beating
 };
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double residentMiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
 
 void wait(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
+
+// ------------------------------------------------------------- the load
+
+// One worker of the stand-in build: burns the processor for a while,
+// allocates and touches a few hundred MB and lets them go, writes a file of
+// tens of MB and syncs it, and again, until it is killed.
+int loadWorker(const QString& dir)
+{
+    const QByteArray path = QDir(dir).filePath(QString("work-%1").arg(getpid())).toLocal8Bit();
+    std::vector<char> block(1 << 20, 'x');
+    volatile double sink = 0;
+    for (unsigned round = 0;; ++round) {
+        QElapsedTimer burn;
+        burn.start();
+        double x = round;
+        while (burn.elapsed() < 300) {
+            for (int i = 0; i < 100000; ++i)
+                x = x * 1.0000001 + std::sqrt(x + i);
+        }
+        sink = sink + x;
+        {
+            const size_t bytes = size_t(200) << 20;
+            char* memory = static_cast<char*>(std::malloc(bytes));
+            for (size_t i = 0; memory && i < bytes; i += 4096)
+                memory[i] = char(i);
+            std::free(memory);
+        }
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0) {
+            for (int mb = 0; mb < 32; ++mb) {
+                if (::write(fd, block.data(), block.size()) < 0)
+                    break;
+            }
+            ::fsync(fd);
+            ::close(fd);
+            ::unlink(path.constData());
+        }
+    }
+    return 0;
+}
+
+class LoadStandIn
+{
+public:
+    void start()
+    {
+        const int count = 2 * QThread::idealThreadCount();
+        for (int i = 0; i < count; ++i) {
+            auto* worker = new QProcess;
+            worker->setProcessChannelMode(QProcess::ForwardedChannels);
+            worker->start(QCoreApplication::applicationFilePath(), {"--load-worker", m_dir.path()});
+            m_workers.push_back(worker);
+        }
+        for (QProcess* worker : m_workers)
+            worker->waitForStarted();
+        // Let the machine fill up before anything is measured.
+        wait(2000);
+    }
+    void stop()
+    {
+        for (QProcess* worker : m_workers)
+            worker->kill();
+        for (QProcess* worker : m_workers) {
+            worker->waitForFinished(5000);
+            delete worker;
+        }
+        m_workers.clear();
+    }
+    ~LoadStandIn() { stop(); }
+    bool running() const { return !m_workers.empty(); }
+
+private:
+    QTemporaryDir m_dir;
+    std::vector<QProcess*> m_workers;
+};
+
+// ------------------------------------------------------------ analysis
 
 // The test sink renders on a timer and rounds every block it takes down to
 // whole microseconds, so its frames, and the recording, run a little faster
@@ -81,15 +195,15 @@ double recordedFramesPerNominal(const std::vector<std::pair<double, double>>& ar
     return perMs / (rate / 1000.0);
 }
 
-Result analyse(const QByteArray& pcm, double intervalMs, double clock)
+Result analyse(const QByteArray& pcm, double intervalMs, double clock, int count)
 {
     const auto* s = reinterpret_cast<const int16_t*>(pcm.constData());
-    const long count = long(pcm.size() / 2);
+    const long samples = long(pcm.size() / 2);
     Onsets::Options options;
     options.holdoff = int(intervalMs * 0.4 * rate / 1000);
-    const std::vector<long> found = Onsets::detect(s, count, options);
+    const std::vector<long> found = Onsets::detect(s, samples, options);
     Result r;
-    const int expected = beats - 1; // the first beat is silent by design
+    const int expected = count - 1; // the first beat is silent by design
     if (found.empty()) {
         r.missing = expected;
         return r;
@@ -125,10 +239,22 @@ Result analyse(const QByteArray& pcm, double intervalMs, double clock)
     return r;
 }
 
-Result runOnce(int tempo, bool baseline)
+// --------------------------------------------------------------- a run
+
+struct RunOptions
+{
+    int tempo = 120;
+    bool baseline = false;
+    int count = beats;
+    int sampleMs = 10;       // how often the recording's growth is read
+    double* rssAtMinute = nullptr; // soak: resident memory after a minute
+    double* rssAtEnd = nullptr;
+};
+
+Result runOnce(const RunOptions& o)
 {
     using namespace QMMultiMedia;
-    if (baseline)
+    if (o.baseline)
         NativeAudioPlayerInternal::setBackendFactory(
             [](const QString&, QObject* parent) -> AudioBackend* { return new MediaPlayerBackend(parent); });
     else
@@ -147,35 +273,51 @@ Result runOnce(int tempo, bool baseline)
         wait(10);
     wait(300);
 
+    double cpuPerMin = 0;
     {
         QMMusic::Metronome m;
         m.resize(540, 720);
         m.show();
         QMMusic::MetronomeTestAccess::timer(m).stop();
         int ticks = 0;
-        QObject::connect(&QMMusic::MetronomeTestAccess::timer(m), &QTimer::timeout, [&] { ++ticks; });
-        m.controls()->setTempo(tempo);
+        QEventLoop loop;
         QElapsedTimer clock;
-        clock.start();
+        double cpuAtStart = 0;
+        QObject::connect(&QMMusic::MetronomeTestAccess::timer(m), &QTimer::timeout, [&] {
+            if (++ticks >= o.count)
+                loop.quit();
+            if (ticks == 1 && o.rssAtMinute)
+                QTimer::singleShot(60000, [&] { *o.rssAtMinute = residentMiB(); });
+        });
         qint64 lastSize = -1;
-        while (ticks < beats) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QTimer sample;
+        QObject::connect(&sample, &QTimer::timeout, [&] {
             const qint64 size = QFileInfo(file).size();
-            if (size != lastSize) {
-                const std::pair<double, double> now{clock.nsecsElapsed() / 1e6, double(size / 2)};
-                // A long wait that brought little sound: the sound server
-                // stood still along with this process, so the whole machine
-                // paused; nothing that runs on it could keep time then.
-                if (!arrivals.empty()) {
-                    const double waited = now.first - arrivals.back().first;
-                    const double heardMs = (now.second - arrivals.back().second) * 1000.0 / rate;
-                    if (waited > 100 && heardMs < waited / 2)
-                        stalledMs = std::max(stalledMs, waited - heardMs);
-                }
-                arrivals.push_back(now);
-                lastSize = size;
+            if (size == lastSize)
+                return;
+            const std::pair<double, double> now{clock.nsecsElapsed() / 1e6, double(size / 2)};
+            // A long wait that brought little sound: the sound server
+            // stood still along with this process, so the whole machine
+            // paused; nothing that runs on it could keep time then.
+            if (!arrivals.empty()) {
+                const double waited = now.first - arrivals.back().first;
+                const double heardMs = (now.second - arrivals.back().second) * 1000.0 / rate;
+                if (waited > 100 && heardMs < waited / 2)
+                    stalledMs = std::max(stalledMs, waited - heardMs);
             }
-        }
+            arrivals.push_back(now);
+            lastSize = size;
+        });
+        m.controls()->setTempo(o.tempo);
+        clock.start();
+        cpuAtStart = cpuMs();
+        sample.start(o.sampleMs);
+        loop.exec();
+        const double cpu = cpuMs() - cpuAtStart;
+        cpuPerMin = cpu / (clock.elapsed() / 60000.0);
+        sample.stop();
+        if (o.rssAtEnd)
+            *o.rssAtEnd = residentMiB();
         QMMusic::MetronomeTestAccess::timer(m).stop();
         wait(1200);
     }
@@ -183,65 +325,177 @@ Result runOnce(int tempo, bool baseline)
     parec.waitForFinished(3000);
     QFile f(file);
     f.open(QIODevice::ReadOnly);
-    Result r = analyse(f.readAll(), 60000.0 / tempo, recordedFramesPerNominal(arrivals));
+    Result r = analyse(f.readAll(), 60000.0 / o.tempo, recordedFramesPerNominal(arrivals), o.count);
     r.late = ClipMixer::exists() ? ClipMixer::instance()->lateVoices() - lateBefore : 0;
     r.stalledMs = stalledMs;
+    r.cpuMsPerMin = cpuPerMin;
     return r;
 }
 
 // A run during which the machine paused is measured again, up to twice:
 // such a pause says nothing about either player.
-Result run(int tempo, bool baseline)
+Result run(const RunOptions& o)
 {
-    Result r = runOnce(tempo, baseline);
+    Result r = runOnce(o);
     for (int again = 0; again < 2 && r.stalledMs > 0; ++again) {
         std::printf("  (the machine paused for %.0f ms during the %s run; measured again)\n", r.stalledMs,
-                    baseline ? "baseline" : "clip-path");
-        r = runOnce(tempo, baseline);
+                    o.baseline ? "baseline" : "our");
+        r = runOnce(o);
     }
     return r;
 }
 
 void print(const char* who, const Result& r)
 {
-    std::printf("  %-9s b %.3f ms  tempo %.3f  sd %.3f ms  max %.3f ms  missing %d  late %d  (sink clock %+.0f ppm)\n",
-                who, r.b, r.b > 0 ? 60000.0 / r.b : 0.0, r.sd, r.worst, r.missing, r.late, (r.clock - 1) * 1e6);
+    std::printf("  %-9s b %.3f ms  sd %6.3f ms  max %7.3f ms  missing %d  late %d  cpu %6.0f ms/min"
+                "  (sink clock %+.0f ppm)\n",
+                who, r.b, r.sd, r.worst, r.missing, r.late, r.cpuMsPerMin, (r.clock - 1) * 1e6);
+    std::fflush(stdout);
+}
+
+double loadAverage()
+{
+    QFile f("/proc/loadavg");
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return f.readAll().split(' ').value(0).toDouble();
+}
+
+// Processor ticks of each thread of this process, by thread id.
+std::map<QString, std::pair<QString, long>> threadTicks()
+{
+    std::map<QString, std::pair<QString, long>> ticks;
+    const QStringList tasks = QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& task : tasks) {
+        QFile stat("/proc/self/task/" + task + "/stat");
+        QFile comm("/proc/self/task/" + task + "/comm");
+        if (!stat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        ticks[task] = {QString::fromUtf8(comm.readAll().trimmed()), fields.value(11).toLong() + fields.value(12).toLong()};
+    }
+    return ticks;
+}
+
+// The processor time ours takes while beating at 208 bpm for a minute,
+// with nothing recorded, as a share of one core; the threads that took it
+// are listed.
+double cpuShareAt208()
+{
+    QMMultiMedia::NativeAudioPlayerInternal::setBackendFactory({});
+    QMMusic::Metronome m;
+    m.resize(540, 720);
+    m.show();
+    m.controls()->setTempo(208);
+    wait(2000);
+    QElapsedTimer clock;
+    clock.start();
+    const double before = cpuMs();
+    const auto ticksBefore = threadTicks();
+    wait(60000);
+    const double share = (cpuMs() - before) / clock.elapsed() * 100.0;
+    const double tick = 100.0 / double(sysconf(_SC_CLK_TCK)) / (clock.elapsed() / 1000.0);
+    for (const auto& thread : threadTicks()) {
+        const long used = thread.second.second - (ticksBefore.count(thread.first) ? ticksBefore.at(thread.first).second : 0);
+        if (used > 0)
+            std::printf("  thread %-16s %.2f %%\n", qPrintable(thread.second.first), used * tick);
+    }
+    return share;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--load-worker") == 0)
+        return loadWorker(QString::fromLocal8Bit(argv[2]));
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     QMWidgets::App app(argc, argv, "Tobrine", "Tempovisor");
+    const QStringList args = app.arguments();
+    const bool withLoad = args.contains("--load");
+    const int minutes = args.contains("--minutes") ? args.value(args.indexOf("--minutes") + 1).toInt() : 0;
 
-    // Keeps the null sink running between runs.
+    // Keeps the null sink running between recorded runs. Its small latency
+    // makes the sink take small blocks, and every stream on it with them, so
+    // it is gone before the processor time is measured: there the program
+    // plays alone, as a user runs it.
     QProcess keepalive;
     keepalive.setStandardInputFile("/dev/zero");
-    keepalive.start("pacat", {"-d", "null", "--latency-msec=10"});
-    keepalive.waitForStarted();
+    auto stopKeepalive = [&keepalive] {
+        keepalive.kill();
+        keepalive.waitForFinished(1000);
+    };
+    if (!args.contains("--cpu")) {
+        keepalive.start("pacat", {"-d", "null", "--latency-msec=10"});
+        keepalive.waitForStarted();
+    }
 
     bool ok = true;
-    for (int tempo : {120, 208}) {
-        const double nominal = 60000.0 / tempo;
-        std::printf("%d bpm (nominal %.1f ms, whole-ms timer %d ms)\n", tempo, nominal, 60000 / tempo);
-        for (int pass = 0; pass < 2; ++pass) {
-            const Result ours = run(tempo, false);
-            const Result base = run(tempo, true);
-            print("ours", ours);
-            print("baseline", base);
-            std::printf("  ratios   sd %.1fx  max %.1fx\n", ours.sd > 0 ? base.sd / ours.sd : 0.0,
-                        ours.worst > 0 ? base.worst / ours.worst : 0.0);
-            const double target = 60000 / tempo;
-            if (ours.sd > 1.0 || ours.worst > 3.0 || ours.missing > 0 || std::abs(ours.b - target) > 0.1)
-                ok = false;
+    LoadStandIn load;
+    if (args.contains("--cpu")) {
+        const double share = cpuShareAt208();
+        std::printf("processor time while beating at 208 bpm: %.2f %% of one core (target 1 %%),"
+                    " load average %.1f\n", share, loadAverage());
+        ok = share <= 1.0;
+    } else if (minutes > 0) {
+        if (withLoad)
+            load.start();
+        std::printf("soak: %d minutes at 208 bpm%s, load average %.1f\n", minutes,
+                    withLoad ? " beside the stand-in build" : "", loadAverage());
+        std::fflush(stdout);
+        RunOptions o;
+        o.tempo = 208;
+        o.count = minutes * 208;
+        o.sampleMs = 500;
+        double rssAtMinute = -1, rssAtEnd = -1;
+        o.rssAtMinute = &rssAtMinute;
+        o.rssAtEnd = &rssAtEnd;
+        const Result r = runOnce(o);
+        print("ours", r);
+        std::printf("  resident memory %.1f MiB after a minute, %.1f MiB at the end: growth %.2f MiB;"
+                    " load average %.1f\n", rssAtMinute, rssAtEnd, rssAtEnd - rssAtMinute, loadAverage());
+        if (r.missing > 0 || r.late > 0 || r.worst > 1.5 || rssAtEnd - rssAtMinute >= 1.0)
+            ok = false;
+    } else {
+        const std::vector<bool> conditions = withLoad ? std::vector<bool>{false, true} : std::vector<bool>{false};
+        for (bool loaded : conditions) {
+            if (loaded)
+                load.start();
+            for (int tempo : {120, 208}) {
+                const double nominal = 60000.0 / tempo;
+                std::printf("%s, %d bpm (nominal %.1f ms, whole-ms timer %d ms), load average %.1f\n",
+                            loaded ? "under load" : "idle", tempo, nominal, 60000 / tempo, loadAverage());
+                RunOptions o;
+                o.tempo = tempo;
+                const Result ours = run(o);
+                o.baseline = true;
+                const Result base = run(o);
+                print("ours", ours);
+                print("baseline", base);
+                std::printf("  ratios   sd %.1fx  max %.1fx\n", ours.sd > 0 ? base.sd / ours.sd : 0.0,
+                            ours.worst > 0 ? base.worst / ours.worst : 0.0);
+                const double sdTarget = loaded ? 0.5 : 0.25;
+                const double maxTarget = loaded ? 1.5 : 0.5;
+                if (ours.sd > sdTarget || ours.worst > maxTarget || ours.missing > 0 || ours.late > 0
+                    || std::abs(ours.b - 60000 / tempo) > 0.1)
+                    ok = false;
+            }
+            load.stop();
         }
+        stopKeepalive();
+        const double share = cpuShareAt208();
+        std::printf("processor time while beating at 208 bpm: %.2f %% of one core (target 1 %%),"
+                    " load average %.1f\n", share, loadAverage());
+        if (share > 1.0)
+            ok = false;
     }
-    keepalive.kill();
-    keepalive.waitForFinished(1000);
+    load.stop();
+    stopKeepalive();
     std::printf(ok ? "targets met\n" : "a target was missed\n");
     return ok ? 0 : 1;
 }

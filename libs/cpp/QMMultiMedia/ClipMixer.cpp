@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QSocketNotifier>
 #include <QTimer>
 
 namespace QMMultiMedia {
@@ -23,42 +24,8 @@ constexpr int kStreamChannels = 2;
 constexpr int kMinLatencyMs = 30;
 constexpr int kBufferMs = 30;
 constexpr int kFeedMs = 3;
-
-// Hands what the stream thread saw to the mixer, on the GUI thread.
-void postEvents(ClipMixer* mixer, const std::vector<ClipMixerCore::Event>& events)
-{
-    QMetaObject::invokeMethod(
-        mixer, [mixer, events] { mixer->deliver(events); }, Qt::QueuedConnection);
-}
-
-// Renders the mixer's frames on its thread, for the output or, without a
-// device, for nobody.
-class Renderer
-{
-public:
-    Renderer(ClipMixerCore* core, ClipMixer* mixer)
-        : m_core(core)
-        , m_mixer(mixer)
-    {
-    }
-
-    // A stream that gives its own clock points passes timed = false.
-    void renderFrames(qint16* out, int frames, bool timed = true)
-    {
-        m_events.clear();
-        if (timed)
-            m_core->render(out, frames, monotonicNs(), &m_events);
-        else
-            m_core->render(out, frames, &m_events);
-        if (!m_events.empty())
-            postEvents(m_mixer, m_events);
-    }
-
-private:
-    ClipMixerCore* m_core;
-    ClipMixer* m_mixer;
-    std::vector<ClipMixerCore::Event> m_events;
-};
+constexpr int kMaxFeedFrames = 1 << 16;
+constexpr int kSilentBlockFrames = 4096;
 
 } // namespace
 
@@ -67,12 +34,10 @@ class MixerStream : public QObject
 {
     Q_OBJECT
 public:
-    MixerStream(const QAudioDeviceInfo& device, const QAudioFormat& format, ClipMixerCore* core,
-                ClipMixer* mixer)
+    MixerStream(const QAudioDeviceInfo& device, const QAudioFormat& format, ClipMixerCore* core)
         : m_deviceInfo(device)
         , m_format(format)
         , m_core(core)
-        , m_renderer(core, mixer)
     {
     }
 
@@ -80,6 +45,9 @@ public slots:
     void open()
     {
         const int bytesPerFrame = m_format.channelCount() * 2;
+        // Every buffer the stream fills is made here, once.
+        m_block.resize(kMaxFeedFrames * bytesPerFrame);
+        m_scratch.resize(size_t(kSilentBlockFrames) * size_t(m_format.channelCount()));
         if (!m_deviceInfo.isNull()) {
             m_output = new QAudioOutput(m_deviceInfo, m_format, this);
             m_output->setCategory(QStringLiteral("game"));
@@ -140,22 +108,23 @@ private:
             return;
         const int bytesPerFrame = m_format.channelCount() * 2;
         qint64 free = m_output->bytesFree();
-        if (!m_unwritten.isEmpty()) {
-            const qint64 written = m_sink->write(m_unwritten.constData(), qMin<qint64>(free, m_unwritten.size()));
+        if (m_unwrittenBytes > 0) {
+            const qint64 written = m_sink->write(m_block.constData() + m_unwrittenFrom, qMin<qint64>(free, m_unwrittenBytes));
             if (written > 0) {
-                m_unwritten.remove(0, int(written));
+                m_unwrittenFrom += int(written);
+                m_unwrittenBytes -= int(written);
                 free -= written;
             }
         }
-        if (m_unwritten.isEmpty() && free >= bytesPerFrame) {
-            const int frames = int(qMin<qint64>(free / bytesPerFrame, 1 << 16));
-            m_block.resize(frames * bytesPerFrame);
-            m_renderer.renderFrames(reinterpret_cast<qint16*>(m_block.data()), frames, false);
-            const qint64 written = qMax<qint64>(0, m_sink->write(m_block.constData(), m_block.size()));
-            if (written < m_block.size())
-                m_unwritten = m_block.mid(int(written));
+        if (m_unwrittenBytes == 0 && free >= bytesPerFrame) {
+            const int frames = int(qMin<qint64>(free / bytesPerFrame, kMaxFeedFrames));
+            const int bytes = frames * bytesPerFrame;
+            m_core->render(reinterpret_cast<qint16*>(m_block.data()), frames);
+            const qint64 written = qMax<qint64>(0, m_sink->write(m_block.constData(), bytes));
+            m_unwrittenFrom = int(written);
+            m_unwrittenBytes = bytes - int(written);
         }
-        m_core->clockPoint(monotonicNs(), m_core->framesRendered() - m_unwritten.size() / bytesPerFrame);
+        m_core->clockPoint(monotonicNs(), m_core->framesRendered() - m_unwrittenBytes / bytesPerFrame);
     }
 
     void renderSilently()
@@ -163,9 +132,8 @@ private:
         const qint64 due = m_silentClock.nsecsElapsed() * m_format.sampleRate() / 1000000000LL;
         qint64 frames = due - m_core->framesRendered();
         while (frames > 0) {
-            const int block = int(qMin<qint64>(frames, 4096));
-            m_scratch.resize(size_t(block) * size_t(m_format.channelCount()));
-            m_renderer.renderFrames(m_scratch.data(), block);
+            const int block = int(qMin<qint64>(frames, kSilentBlockFrames));
+            m_core->render(m_scratch.data(), block, monotonicNs());
             frames -= block;
         }
     }
@@ -173,12 +141,12 @@ private:
     QAudioDeviceInfo m_deviceInfo;
     QAudioFormat m_format;
     ClipMixerCore* m_core;
-    Renderer m_renderer;
     QAudioOutput* m_output = nullptr;
     QIODevice* m_sink = nullptr;
     QTimer* m_feedTimer = nullptr;
     QByteArray m_block;
-    QByteArray m_unwritten;
+    int m_unwrittenFrom = 0; // what the device did not take of m_block
+    int m_unwrittenBytes = 0;
     QTimer* m_silentTimer = nullptr;
     QElapsedTimer m_silentClock;
     std::vector<qint16> m_scratch;
@@ -221,6 +189,25 @@ bool ClipMixer::exists()
 
 ClipMixer::ClipMixer()
 {
+    // The stream thread wakes this thread when it has something to say.
+    if (m_signal.fd() >= 0) {
+        m_wake = new QSocketNotifier(m_signal.fd(), QSocketNotifier::Read, this);
+        connect(m_wake, &QSocketNotifier::activated, this, &ClipMixer::drainEvents);
+    } else {
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, &ClipMixer::drainEvents);
+        poll->start(20);
+    }
+    // The sound server first: it takes the mixer's own format and says when
+    // a frame is heard. The toolkit's output, whose devices take a while to
+    // ask, serves where there is none.
+    if (qEnvironmentVariableIsEmpty("TEMPOVISOR_CLIP_OUTPUT")) {
+        m_core.reset(new ClipMixerCore(kStreamRate, kStreamChannels, kStreamRate * kMinLatencyMs / 1000));
+        m_core->setEventSignal(&m_signal);
+        m_server = SoundServerStream::open(m_core.get(), qPrintable(QCoreApplication::applicationName()));
+        if (m_server)
+            return;
+    }
     const QAudioDeviceInfo device = outputDevice();
     QAudioFormat format;
     format.setSampleRate(kStreamRate);
@@ -241,24 +228,19 @@ ClipMixer::ClipMixer()
     }
     m_core.reset(new ClipMixerCore(format.sampleRate(), format.channelCount(),
                                    format.sampleRate() * kMinLatencyMs / 1000));
-    // The sound server first: it says when a frame is heard. The toolkit's
-    // output serves where there is none.
-    if (qEnvironmentVariableIsEmpty("TEMPOVISOR_CLIP_OUTPUT")) {
-        ClipMixer* mixer = this;
-        m_server = SoundServerStream::open(
-            m_core.get(), qPrintable(QCoreApplication::applicationName()),
-            [mixer](const std::vector<ClipMixerCore::Event>& events) { postEvents(mixer, events); });
-        if (m_server)
-            return;
-    }
-    m_stream = new MixerStream(device, format, m_core.get(), this);
+    m_core->setEventSignal(&m_signal);
+    m_stream = new MixerStream(device, format, m_core.get());
     m_stream->moveToThread(&m_thread);
     m_thread.setObjectName(QStringLiteral("ClipMixer"));
     m_thread.start(QThread::TimeCriticalPriority);
     QMetaObject::invokeMethod(m_stream, "open", Qt::QueuedConnection);
 }
 
-ClipMixer::~ClipMixer() = default;
+ClipMixer::~ClipMixer()
+{
+    // Before the signal it watches goes.
+    delete m_wake;
+}
 
 void ClipMixer::shutdown()
 {
@@ -298,9 +280,11 @@ void ClipMixer::setGain(quint64 voice, float gain)
     m_core->setGain(voice, gain);
 }
 
-void ClipMixer::deliver(const std::vector<ClipMixerCore::Event>& events)
+void ClipMixer::drainEvents()
 {
-    for (const ClipMixerCore::Event& event : events) {
+    m_signal.clear();
+    ClipMixerCore::Event event;
+    while (m_core->nextEvent(&event)) {
         if (event.kind == ClipMixerCore::Event::Late) {
             ++m_late;
             continue;

@@ -1,137 +1,175 @@
 #include "QMMultiMedia/ClipMixerCore.h"
+#include "QMMultiMedia/EventSignal.h"
 
 #include <algorithm>
 #include <cmath>
 
-
-
 namespace QMMultiMedia {
-
-namespace {
-// Long enough to hold several fresh device reports, short enough to follow
-// a device clock that runs a little fast or slow.
-constexpr qint64 kFitWindowNs = 250000000LL;
-}
 
 ClipMixerCore::ClipMixerCore(int sampleRate, int channels, qint64 latencyFrames)
     : m_rate(sampleRate)
     , m_channels(channels)
     , m_latency(latencyFrames)
+    , m_mix(size_t(kMaxBlockFrames) * size_t(std::max(channels, 1)))
     , m_latencyFrames(latencyFrames)
-    , m_windowNs(kFitWindowNs)
+    , m_clock(sampleRate, latencyFrames)
 {
+    m_controlThread.check();
+}
+
+ClipMixerCore::~ClipMixerCore()
+{
+    m_controlThread.check();
+}
+
+// ----------------------------------------------------------- control thread
+
+void ClipMixerCore::send(const Command& command)
+{
+    flushBacklog();
+    if (!m_backlog.empty() || !m_commands.push(command))
+        m_backlog.push_back(command);
+}
+
+void ClipMixerCore::flushBacklog()
+{
+    while (!m_backlog.empty() && m_commands.push(m_backlog.front()))
+        m_backlog.pop_front();
 }
 
 void ClipMixerCore::start(quint64 voice, ClipPtr clip, qint64 stampNs, qint64 offsetFrames, float gain)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_queue.push_back({Command::Start, voice, std::move(clip), stampNs, offsetFrames, gain});
+    m_controlThread.check();
+    const ClipData* data = clip.get();
+    // Kept until the render thread says the voice is gone.
+    m_clips[voice] = std::move(clip);
+    send({Command::Start, voice, data, stampNs, offsetFrames, gain});
 }
 
 void ClipMixerCore::stop(quint64 voice)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_queue.push_back({Command::Stop, voice, nullptr, 0, 0, 0});
+    m_controlThread.check();
+    send({Command::Stop, voice, nullptr, 0, 0, 0});
 }
 
 void ClipMixerCore::setGain(quint64 voice, float gain)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_queue.push_back({Command::Gain, voice, nullptr, 0, 0, gain});
+    m_controlThread.check();
+    send({Command::Gain, voice, nullptr, 0, 0, gain});
 }
 
-void ClipMixerCore::setLatencyFrames(qint64 frames)
+bool ClipMixerCore::nextEvent(Event* event)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_latency = frames;
-}
-
-qint64 ClipMixerCore::latencyFrames() const
-{
-    std::lock_guard<std::mutex> guard(m_lock);
-    return m_latency;
-}
-
-void ClipMixerCore::addClockPoint(qint64 nowNs, qint64 frames)
-{
-    if (!m_hasOrigin) {
-        m_originNs = nowNs;
-        m_hasOrigin = true;
+    m_controlThread.check();
+    flushBacklog();
+    Event e;
+    while (m_events.pop(&e)) {
+        if (e.kind != Event::Late)
+            m_clips.erase(e.voice);
+        if (e.kind != Event::Released) {
+            *event = e;
+            return true;
+        }
     }
-    const double seconds = double(nowNs - m_originNs) / 1e9;
-    const double offset = double(frames) - m_rate * seconds;
-    if (!m_points.empty() && offset < fittedOffset() - double(m_latencyFrames))
-        m_points.clear();
-    m_points.emplace_back(nowNs, offset);
-    while (m_points.size() > 1 && nowNs - m_points.front().first > m_windowNs)
-        m_points.pop_front();
+    return false;
 }
 
-double ClipMixerCore::fittedOffset() const
+// ------------------------------------------------------------ render thread
+
+qint64 ClipMixerCore::framesRendered() const
 {
-    double best = m_points.front().second;
-    for (const auto& point : m_points)
-        best = std::max(best, point.second);
-    return best;
+    m_renderThread.check();
+    return m_rendered;
+}
+
+int ClipMixerCore::activeVoices() const
+{
+    m_renderThread.check();
+    return m_voiceCount;
 }
 
 void ClipMixerCore::clockPoint(qint64 atNs, qint64 frame)
 {
-    addClockPoint(atNs, frame);
+    m_renderThread.check();
+    m_clock.addPoint(atNs, frame);
 }
 
 qint64 ClipMixerCore::fittedFrame(qint64 stampNs) const
 {
-    if (m_points.empty())
+    m_renderThread.check();
+    if (!m_clock.isLocked())
         return m_rendered;
-    const double seconds = double(stampNs - m_originNs) / 1e9;
-    return qint64(std::llround(fittedOffset() + m_rate * seconds));
+    return qint64(std::llround(m_clock.frameAt(stampNs)));
 }
 
-void ClipMixerCore::applyCommands(std::vector<Event>* events)
+void ClipMixerCore::report(Event::Kind kind, quint64 voice)
 {
-    qint64 latency;
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_pending.swap(m_queue);
-        latency = m_latency;
+    // Room was made sure of before; see applyCommands and renderBlock.
+    if (m_events.push({kind, voice}))
+        m_reported = true;
+}
+
+int ClipMixerCore::findVoice(quint64 id) const
+{
+    for (int i = 0; i < m_voiceCount; ++i) {
+        if (m_voices[size_t(i)].id == id)
+            return i;
     }
-    m_latencyFrames = latency;
-    for (Command& c : m_pending) {
-        auto it = std::find_if(m_voices.begin(), m_voices.end(),
-                               [&](const Voice& v) { return v.id == c.voice; });
+    return -1;
+}
+
+void ClipMixerCore::dropVoice(int index, Event::Kind kind)
+{
+    report(kind, m_voices[size_t(index)].id);
+    std::copy(m_voices.begin() + index + 1, m_voices.begin() + m_voiceCount, m_voices.begin() + index);
+    --m_voiceCount;
+}
+
+void ClipMixerCore::startVoice(const Command& c)
+{
+    const int existing = findVoice(c.voice);
+    if (existing >= 0)
+        dropVoice(existing, Event::Released);
+    if (!c.clip || c.offsetFrames >= c.clip->frames() || m_voiceCount == kMaxVoices) {
+        report(Event::Ended, c.voice);
+        return;
+    }
+    qint64 at = fittedFrame(c.stampNs) + m_latencyFrames;
+    bool waiting = true;
+    if (at < m_rendered) {
+        // Asked for too late to keep its place: start at once.
+        at = m_rendered;
+        waiting = false;
+        m_late.fetch_add(1, std::memory_order_relaxed);
+        report(Event::Late, c.voice);
+    }
+    m_voices[size_t(m_voiceCount++)] = {c.voice,  c.clip,   at,      std::max<qint64>(0, c.offsetFrames),
+                                        std::clamp(c.gain, 0.0f, 1.0f), c.stampNs, waiting, false};
+}
+
+void ClipMixerCore::applyCommands()
+{
+    m_latencyFrames = m_latency.load(std::memory_order_relaxed);
+    m_clock.setResetFrames(m_latencyFrames);
+    // A command reports at most two events; what finds no room for them
+    // waits in the ring for the next block.
+    Command c;
+    while (m_events.freeSlots() >= 2 && m_commands.pop(&c)) {
+        const int index = findVoice(c.voice);
         switch (c.kind) {
-        case Command::Start: {
-            if (it != m_voices.end())
-                m_voices.erase(it);
-            if (!c.clip || c.offsetFrames >= c.clip->frames()) {
-                events->push_back({Event::Ended, c.voice});
-                break;
-            }
-            qint64 at = fittedFrame(c.stampNs) + latency;
-            bool waiting = true;
-            if (at < m_rendered) {
-                // Asked for too late to keep its place: start at once.
-                at = m_rendered;
-                waiting = false;
-                ++m_late;
-                events->push_back({Event::Late, c.voice});
-            }
-            m_voices.push_back({c.voice, std::move(c.clip), at, std::max<qint64>(0, c.offsetFrames),
-                                std::clamp(c.gain, 0.0f, 1.0f), c.stampNs, waiting});
+        case Command::Start:
+            startVoice(c);
             break;
-        }
         case Command::Stop:
-            if (it != m_voices.end())
-                m_voices.erase(it);
+            if (index >= 0)
+                dropVoice(index, m_voices[size_t(index)].ended ? Event::Ended : Event::Released);
             break;
         case Command::Gain:
-            if (it != m_voices.end())
-                it->gain = std::clamp(c.gain, 0.0f, 1.0f);
+            if (index >= 0)
+                m_voices[size_t(index)].gain = std::clamp(c.gain, 0.0f, 1.0f);
             break;
         }
     }
-    m_pending.clear();
 }
 
 void ClipMixerCore::replaceWaitingVoices(qint64 blockStart)
@@ -139,7 +177,8 @@ void ClipMixerCore::replaceWaitingVoices(qint64 blockStart)
     // A voice that has not begun follows the clock as it learns more: a
     // device that ran dry since the voice was placed plays every later frame
     // that much later.
-    for (Voice& v : m_voices) {
+    for (int i = 0; i < m_voiceCount; ++i) {
+        Voice& v = m_voices[size_t(i)];
         if (!v.waiting)
             continue;
         if (v.startFrame < blockStart) {
@@ -150,46 +189,65 @@ void ClipMixerCore::replaceWaitingVoices(qint64 blockStart)
     }
 }
 
-void ClipMixerCore::render(qint16* out, int frames, qint64 nowNs, std::vector<Event>* events)
+void ClipMixerCore::render(qint16* out, int frames, qint64 nowNs)
 {
     if (frames <= 0)
         return;
-    addClockPoint(nowNs, m_rendered);
-    render(out, frames, events);
+    clockPoint(nowNs, framesRendered());
+    render(out, frames);
 }
 
-void ClipMixerCore::render(qint16* out, int frames, std::vector<Event>* events)
+void ClipMixerCore::render(qint16* out, int frames)
 {
-    if (frames <= 0)
-        return;
-    applyCommands(events);
+    m_renderThread.check();
+    m_reported = false;
+    while (frames > 0) {
+        const int block = std::min(frames, kMaxBlockFrames);
+        renderBlock(out, block);
+        out += size_t(block) * size_t(m_channels);
+        frames -= block;
+    }
+    if (m_reported && m_signal)
+        m_signal->raise();
+}
+
+void ClipMixerCore::renderBlock(qint16* out, int frames)
+{
+    applyCommands();
     replaceWaitingVoices(m_rendered);
 
     const size_t count = size_t(frames) * size_t(m_channels);
-    m_mix.assign(count, 0.0f);
+    std::fill_n(m_mix.begin(), count, 0.0f);
     const qint64 blockStart = m_rendered;
     const qint64 blockEnd = blockStart + frames;
 
-    for (auto it = m_voices.begin(); it != m_voices.end();) {
-        const ClipData& clip = *it->clip;
+    for (int i = 0; i < m_voiceCount; ++i) {
+        Voice& v = m_voices[size_t(i)];
+        if (v.ended)
+            continue;
+        const ClipData& clip = *v.clip;
         const qint64 clipFrames = clip.frames();
-        const qint64 from = std::max(blockStart, it->startFrame);
+        const qint64 from = std::max(blockStart, v.startFrame);
         // Stream frame just past the voice's last clip frame.
-        const qint64 end = it->startFrame + (clipFrames - it->offset);
+        const qint64 end = v.startFrame + (clipFrames - v.offset);
         const qint64 to = std::min(blockEnd, end);
-        const float gain = it->gain / 32768.0f;
+        const float gain = v.gain / 32768.0f;
         for (qint64 f = from; f < to; ++f) {
-            const qint16* src = clip.samples.data() + (it->offset + f - it->startFrame) * clip.channels;
+            const qint16* src = clip.samples.data() + (v.offset + f - v.startFrame) * clip.channels;
             float* dst = m_mix.data() + (f - blockStart) * m_channels;
             for (int c = 0; c < m_channels; ++c)
                 dst[c] += src[clip.channels == m_channels ? c : 0] * gain;
         }
-        if (end <= blockEnd) {
-            events->push_back({Event::Ended, it->id});
-            it = m_voices.erase(it);
-        } else {
-            ++it;
-        }
+        if (end <= blockEnd)
+            v.ended = true;
+    }
+    // Voices that played out go once their event finds room; until then
+    // they only wait, silent.
+    for (int i = 0; i < m_voiceCount;) {
+        if (m_voices[size_t(i)].ended && m_events.freeSlots() > 0)
+            dropVoice(i, Event::Ended);
+        else
+            ++i;
     }
 
     for (size_t i = 0; i < count; ++i) {

@@ -1,22 +1,42 @@
 #pragma once
 
 // The mixing core of the low-latency clip path. It knows nothing about audio
-// devices: the stream calls render() for each block it needs, with the
-// monotonic time of the call, and the core places every voice at the stream
-// frame that corresponds to the moment its sound was asked for, plus one
-// constant latency. Requests may come from any thread; render() runs on the
-// stream's thread.
+// devices: the stream calls render() for each block it needs, and the core
+// places every voice at the stream frame that corresponds to the moment its
+// sound was asked for, plus one constant latency.
+//
+// Threads. Every method belongs to one of two threads, checked in Debug
+// builds:
+//  - the control thread, which asks for sounds (the interface thread):
+//    start, stop, setGain, nextEvent, and the destructor once the render
+//    thread has ended;
+//  - the render thread, the stream's own: render, clockPoint,
+//    framesRendered, fittedFrame, activeVoices.
+// setEventSignal is called before the render thread starts; latencyFrames,
+// setLatencyFrames and lateVoices may be called from anywhere.
+// Requests reach the render thread through one fixed-size ring and what it
+// saw comes back through another. The render thread takes no lock,
+// allocates nothing, frees nothing and posts no events: a clip stays owned
+// by the control side until the render thread reports that its voice is
+// gone, and the render thread only raises the event signal.
+
+#include "QMMultiMedia/ClockFilter.h"
+#include "QMMultiMedia/SpscRing.h"
+#include "QMMultiMedia/ThreadRole.h"
 
 #include <QtGlobal>
 
+#include <array>
+#include <atomic>
 #include <chrono>
-
 #include <deque>
 #include <memory>
-#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace QMMultiMedia {
+
+class EventSignal;
 
 // A decoded clip in the stream format: interleaved 16-bit samples.
 struct ClipData
@@ -42,55 +62,69 @@ class ClipMixerCore
 public:
     struct Event
     {
-        enum Kind { Ended, Late };
+        enum Kind { Ended, Late, Released };
         Kind kind;
         quint64 voice;
     };
 
+    // Voices that may sound at once; a request beyond them ends at once.
+    static constexpr int kMaxVoices = 64;
+    // The most frames one pass mixes; longer blocks take several passes.
+    static constexpr int kMaxBlockFrames = 4096;
+
     ClipMixerCore(int sampleRate, int channels, qint64 latencyFrames);
+    ~ClipMixerCore();
+    ClipMixerCore(const ClipMixerCore&) = delete;
+    ClipMixerCore& operator=(const ClipMixerCore&) = delete;
 
     int sampleRate() const { return m_rate; }
     int channels() const { return m_channels; }
 
-    // Requests, from any thread; they take effect at the next render().
-    // stampNs is the monotonic time of the request; offsetFrames the clip
-    // frame to start from; gain 0..1.
+    // Control thread. Requests take effect at the next render(). stampNs is
+    // the monotonic time the sound belongs to (it may lie ahead); offsetFrames
+    // the clip frame to start from; gain 0..1. Voice ids are never reused.
     void start(quint64 voice, ClipPtr clip, qint64 stampNs, qint64 offsetFrames, float gain);
     void stop(quint64 voice);
     void setGain(quint64 voice, float gain);
-    void setLatencyFrames(qint64 frames);
+    // Control thread: the next thing the render thread reported, Ended or
+    // Late; false when there is none. Clips of voices that are gone are
+    // released here.
+    bool nextEvent(Event* event);
+    // Before the render thread starts: raised whenever events wait.
+    void setEventSignal(EventSignal* signal) { m_signal = signal; }
 
-    // Renders the next frames (interleaved, channels() per frame) for a block
-    // asked for at monotonic time nowNs, and appends what happened to events.
-    // The stream is taken to need its next frame at nowNs plus the latency.
-    void render(qint16* out, int frames, qint64 nowNs, std::vector<Event>* events);
+    void setLatencyFrames(qint64 frames) { m_latency.store(frames, std::memory_order_relaxed); }
+    qint64 latencyFrames() const { return m_latency.load(std::memory_order_relaxed); }
+    int lateVoices() const { return m_late.load(std::memory_order_relaxed); }
+
+    // Render thread. Renders the next frames (interleaved, channels() per
+    // frame) for a block asked for at monotonic time nowNs: the stream is
+    // taken to need its next frame at nowNs plus the latency.
+    void render(qint16* out, int frames, qint64 nowNs);
     // The same for a stream that keeps its own clock (see clockPoint).
-    void render(qint16* out, int frames, std::vector<Event>* events);
+    void render(qint16* out, int frames);
     // Tells the core where the stream stands: the stream frame `frame` goes
     // out at monotonic time atNs. A device that reports when frames are
     // heard gives that time; one that reports only its free space is kept
     // full and gives the time of each write, the fill being part of the
-    // latency. Each sound is placed `latency` after its request on the line
-    // through the highest recent points: devices report in steps, so a point
-    // lies at or below the truth. A point more than a whole latency below
-    // the rest (the device ran dry and paused) restarts the line.
+    // latency. Each sound is placed `latency` after its request on the
+    // filtered line through the points (see ClockFilter): devices report in
+    // steps and threads wake late, so a point lies at or below the truth. A
+    // point more than a whole latency below the line (the device ran dry
+    // and paused) restarts it.
     void clockPoint(qint64 atNs, qint64 frame);
-    // How far back the points count; 250 ms unless set.
-    void setClockWindowNs(qint64 ns) { m_windowNs = ns; }
 
     // Render-thread state, for tests and diagnostics.
-    qint64 framesRendered() const { return m_rendered; }
+    qint64 framesRendered() const;
     qint64 fittedFrame(qint64 stampNs) const;
-    qint64 latencyFrames() const;
-    int activeVoices() const { return int(m_voices.size()); }
-    int lateVoices() const { return m_late; }
+    int activeVoices() const;
 
 private:
     struct Command
     {
         enum Kind { Start, Stop, Gain } kind;
         quint64 voice;
-        ClipPtr clip;
+        const ClipData* clip;
         qint64 stampNs;
         qint64 offsetFrames;
         float gain;
@@ -98,40 +132,47 @@ private:
     struct Voice
     {
         quint64 id;
-        ClipPtr clip;
+        const ClipData* clip;
         qint64 startFrame; // stream frame at which clip frame `offset` plays
         qint64 offset;
         float gain;
-        qint64 stampNs;  // of the request
-        bool waiting;    // not begun, and may still follow the clock
+        qint64 stampNs; // of the request
+        bool waiting;   // not begun, and may still follow the clock
+        bool ended;     // played out; goes once its event is out
     };
 
-    void addClockPoint(qint64 nowNs, qint64 frames);
-    void applyCommands(std::vector<Event>* events);
+    void send(const Command& command);
+    void flushBacklog();
+    void renderBlock(qint16* out, int frames);
+    void applyCommands();
+    void startVoice(const Command& command);
+    void dropVoice(int index, Event::Kind kind);
+    int findVoice(quint64 id) const;
     void replaceWaitingVoices(qint64 blockStart);
-    double fittedOffset() const;
+    void report(Event::Kind kind, quint64 voice);
 
     const int m_rate;
     const int m_channels;
+    ThreadRole m_controlThread{"ClipMixerCore control thread"};
+    ThreadRole m_renderThread{"ClipMixerCore render thread"};
+    std::atomic<qint64> m_latency;
+    std::atomic<int> m_late{0};
+    EventSignal* m_signal = nullptr;
+    SpscRing<Command, 256> m_commands;
+    SpscRing<Event, 256> m_events;
 
-    mutable std::mutex m_lock;
-    std::vector<Command> m_queue;
-    qint64 m_latency;
+    // Control thread only.
+    std::unordered_map<quint64, ClipPtr> m_clips;
+    std::deque<Command> m_backlog; // what did not fit into the ring
 
     // Render thread only.
-    std::vector<Command> m_pending;
-    std::vector<Voice> m_voices;
-    std::vector<float> m_mix;
+    std::array<Voice, kMaxVoices> m_voices;
+    int m_voiceCount = 0;
+    std::vector<float> m_mix; // sized once, for kMaxBlockFrames
     qint64 m_rendered = 0;
-    int m_late = 0;
-    // Clock fit: stream frame = offset + rate * seconds since m_originNs,
-    // the offset being the highest of the recent points (frame - rate * t);
-    // the slope is the stream's nominal rate.
-    std::deque<std::pair<qint64, double>> m_points;
     qint64 m_latencyFrames = 0;
-    qint64 m_windowNs;
-    qint64 m_originNs = 0;
-    bool m_hasOrigin = false;
+    bool m_reported = false; // events went out during this render()
+    ClockFilter m_clock;
 };
 
 } // namespace QMMultiMedia

@@ -16,6 +16,9 @@
 #include <memory>
 
 #include "QMMultiMedia/ClipMixerCore.h"
+#include "QMMultiMedia/EventSignal.h"
+
+class QSocketNotifier;
 
 namespace QMMultiMedia {
 
@@ -45,14 +48,16 @@ public:
     int lateVoices() const { return m_late; }
     qint64 latencyFrames() const { return m_core->latencyFrames(); }
 
-    // Called on the GUI thread with what the stream thread reported.
-    void deliver(const std::vector<ClipMixerCore::Event>& events);
-
 private:
+    // GUI thread: hands on what the stream thread reported.
+    void drainEvents();
+
     ClipMixer();
     ~ClipMixer() override;
     static void shutdown();
 
+    EventSignal m_signal;
+    QSocketNotifier* m_wake = nullptr;
     std::unique_ptr<ClipMixerCore> m_core;
     std::unique_ptr<SoundServerStream> m_server;
     QThread m_thread;

@@ -1,14 +1,13 @@
 #pragma once
 
 // Internals of NativeAudioPlayer: the backend seam, the backends, the
-// test hooks and the live-player count. Not part of the public interface.
+// backend factory hook and the live-player count. Not part of the public
+// interface.
 
 #include <QElapsedTimer>
-#include <QList>
 #include <QMediaPlayer>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -37,6 +36,9 @@ public:
     virtual qint64 position() const = 0;
     virtual QMediaPlayer::State state() const = 0;
     virtual QMediaPlayer::MediaStatus mediaStatus() const = 0;
+    // True when a sound asked for ahead of its time (SoundRequestTime)
+    // starts at that time by itself; other backends are started then.
+    virtual bool keepsRequestTime() const { return false; }
 
 signals:
     void durationChanged(qint64 duration);
@@ -81,6 +83,7 @@ public:
     qint64 position() const override;
     QMediaPlayer::State state() const override { return m_state; }
     QMediaPlayer::MediaStatus mediaStatus() const override { return m_status; }
+    bool keepsRequestTime() const override { return true; }
 
     // From the mixer, on the GUI thread.
     void voiceEnded(quint64 voice);
@@ -96,69 +99,9 @@ private:
     quint64 m_voice = 0;
     qint64 m_basePosition = 0;
     QElapsedTimer m_since;
+    qint64 m_startsInMs = 0; // the voice's wait for its request time
     QTimer m_positionTimer;
     int m_volume = 50;
-};
-
-// One recorded call of the fake backend.
-struct FakeAudioCall
-{
-    QString operation; // "load", "play", "pause", "stop", "volume", "position"
-    QString path;
-    int volume;
-    qint64 requestTime; // the sound's due time in force, 0 when none
-};
-
-// The fake backend tests install: it records every call and reports
-// durations, states and errors when asked, or by a small script.
-class FakeAudioBackend : public AudioBackend
-{
-    Q_OBJECT
-public:
-    explicit FakeAudioBackend(QObject* parent);
-    ~FakeAudioBackend() override;
-
-    // Makes every new player use fake backends; uninstall() restores the
-    // real ones and resets the script and the records.
-    static void install();
-    static void uninstall();
-    static QList<FakeAudioCall>& calls();
-    static QList<FakeAudioBackend*> live();
-    static FakeAudioBackend* last();
-    // Script for new loads: report this duration (queued) and the loaded
-    // status; -1 reports nothing. With autoFinish, a playing media reaches
-    // its end after that duration.
-    static void setScript(qint64 durationMs, bool autoFinish);
-    // Paths whose load reports an error (queued).
-    static QSet<QString>& failingPaths();
-
-    void load(const QString& path) override;
-    void play() override;
-    void pause() override;
-    void stop() override;
-    void setVolume(int volume) override;
-    void setPosition(qint64 position) override;
-    qint64 position() const override { return m_position; }
-    QMediaPlayer::State state() const override { return m_state; }
-    QMediaPlayer::MediaStatus mediaStatus() const override { return m_status; }
-
-    QString path() const { return m_path; }
-    int volume() const { return m_volume; }
-    void reportDuration(qint64 duration);
-    void reportStatus(QMediaPlayer::MediaStatus status);
-    void reportError();
-    // Plays to the end: stopped state, then status 7.
-    void finish();
-
-private:
-    void record(const QString& operation);
-
-    QString m_path;
-    int m_volume = 50;
-    qint64 m_position = 0;
-    QMediaPlayer::State m_state = QMediaPlayer::StoppedState;
-    QMediaPlayer::MediaStatus m_status = QMediaPlayer::NoMedia;
-    QTimer m_endTimer;
 };
 
 class NativeAudioPlayerInternal : public QObject
@@ -217,6 +160,8 @@ private:
     bool m_playRequested = false;
     int m_waitDepth = 0;
     QTimer m_loadTimer;
+    // Starts a backend that cannot wait for a sound's request time itself.
+    QTimer m_dueTimer;
 };
 
 } // namespace QMMultiMedia

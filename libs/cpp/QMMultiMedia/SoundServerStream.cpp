@@ -1,114 +1,188 @@
 #include "QMMultiMedia/SoundServerStream_p.h"
 
+#include <pulse/context.h>
 #include <pulse/error.h>
-#include <pulse/simple.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
 
-#include <future>
 #include <pthread.h>
 #include <sched.h>
 
 namespace QMMultiMedia {
 
 namespace {
-// What the server keeps buffered, and how much is rendered at a time. Small
-// blocks keep the clock points close together. The buffer rides out the
-// server itself: its requests for more pass through a thread that is not
-// real-time, and with half this buffer a test server ran dry a few times a
-// minute.
+// What the server keeps buffered, and how much it asks for at a time. The
+// buffer rides out the server itself: its requests for more pass through a
+// thread that is not real-time, and with half this buffer a test server ran
+// dry a few times a minute. Small requests keep the clock points close
+// together and true to the server's clock: with requests of 3 ms or more the
+// beats scattered by a millisecond on the test server.
 constexpr int kBufferMs = 40;
-constexpr int kBlockMs = 2;
-constexpr int kClockWindowMs = 50;
+constexpr int kRequestMs = 2;
 
 } // namespace
 
-std::unique_ptr<SoundServerStream> SoundServerStream::open(ClipMixerCore* core, const char* clientName,
-                                                           Deliver deliver)
+std::unique_ptr<SoundServerStream> SoundServerStream::open(ClipMixerCore* core, const char* clientName)
 {
-    pa_sample_spec sampleFormat;
-    sampleFormat.format = PA_SAMPLE_S16LE;
-    sampleFormat.rate = uint32_t(core->sampleRate());
-    sampleFormat.channels = uint8_t(core->channels());
-    if (!pa_sample_spec_valid(&sampleFormat))
+    pa_sample_spec format;
+    format.format = PA_SAMPLE_S16LE;
+    format.rate = uint32_t(core->sampleRate());
+    format.channels = uint8_t(core->channels());
+    if (!pa_sample_spec_valid(&format))
         return nullptr;
-    std::unique_ptr<SoundServerStream> stream(new SoundServerStream(core, std::move(deliver)));
-    std::promise<bool> connected;
-    std::future<bool> answer = connected.get_future();
-    stream->m_thread = std::thread(
-        [s = stream.get(), sampleFormat, name = std::string(clientName), connected = std::move(connected)]() mutable {
-            s->run(sampleFormat, name, std::move(connected));
-        });
-    if (!answer.get()) {
-        stream->m_thread.join();
-        return nullptr;
-    }
+    // Everything the server's thread reads is in place before it starts.
     core->setLatencyFrames(qint64(core->sampleRate()) * kLatencyMs / 1000);
-    // Long enough to hold a write that waited for the server however it
-    // takes its blocks, short enough that the nominal rate stays within a
-    // tenth of a millisecond of a device clock a thousandth fast.
-    core->setClockWindowNs(kClockWindowMs * 1000000LL);
+    std::unique_ptr<SoundServerStream> stream(new SoundServerStream(core));
+    stream->m_frameBytes = pa_frame_size(&format);
+    if (!stream->connect(clientName, format))
+        return nullptr;
     return stream;
 }
 
-SoundServerStream::SoundServerStream(ClipMixerCore* core, Deliver deliver)
+SoundServerStream::SoundServerStream(ClipMixerCore* core)
     : m_core(core)
-    , m_deliver(std::move(deliver))
 {
+}
+
+bool SoundServerStream::connect(const char* clientName, const pa_sample_spec& format)
+{
+    m_loop = pa_threaded_mainloop_new();
+    if (!m_loop)
+        return false;
+    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), clientName);
+    if (!m_context)
+        return false;
+    pa_context_set_state_callback(m_context, &SoundServerStream::onContextChange, this);
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+        return false;
+    pa_threaded_mainloop_lock(m_loop);
+    if (pa_threaded_mainloop_start(m_loop) < 0) {
+        pa_threaded_mainloop_unlock(m_loop);
+        return false;
+    }
+    bool ok = false;
+    for (;;) {
+        const pa_context_state_t state = pa_context_get_state(m_context);
+        if (state == PA_CONTEXT_READY) {
+            ok = true;
+            break;
+        }
+        if (!PA_CONTEXT_IS_GOOD(state))
+            break;
+        pa_threaded_mainloop_wait(m_loop);
+    }
+    if (ok) {
+        m_stream = pa_stream_new(m_context, "clips", &format, nullptr);
+        ok = m_stream != nullptr;
+    }
+    if (ok) {
+        pa_stream_set_state_callback(m_stream, &SoundServerStream::onStateChange, this);
+        pa_stream_set_write_callback(m_stream, &SoundServerStream::onWrite, this);
+        pa_buffer_attr attr;
+        attr.maxlength = uint32_t(-1);
+        attr.tlength = uint32_t(pa_usec_to_bytes(kBufferMs * 1000, &format));
+        attr.prebuf = uint32_t(-1);
+        attr.minreq = uint32_t(pa_usec_to_bytes(kRequestMs * 1000, &format));
+        attr.fragsize = uint32_t(-1);
+        // The buffer is the whole way to the device: the server sets the
+        // device's own latency to fit, and keeps it there.
+        ok = pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) >= 0;
+    }
+    while (ok) {
+        const pa_stream_state_t state = pa_stream_get_state(m_stream);
+        if (state == PA_STREAM_READY)
+            break;
+        if (!PA_STREAM_IS_GOOD(state))
+            ok = false;
+        else
+            pa_threaded_mainloop_wait(m_loop);
+    }
+    pa_threaded_mainloop_unlock(m_loop);
+    return ok;
 }
 
 SoundServerStream::~SoundServerStream()
 {
-    m_stop = true;
-    if (m_thread.joinable())
-        m_thread.join();
+    if (!m_loop)
+        return;
+    pa_threaded_mainloop_lock(m_loop);
+    m_closing = true;
+    if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY) {
+        // What is still buffered plays out.
+        auto done = [](pa_stream*, int, void* loop) {
+            pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+        };
+        if (pa_operation* drained = pa_stream_drain(m_stream, done, m_loop)) {
+            while (pa_operation_get_state(drained) == PA_OPERATION_RUNNING
+                   && pa_stream_get_state(m_stream) == PA_STREAM_READY)
+                pa_threaded_mainloop_wait(m_loop);
+            pa_operation_unref(drained);
+        }
+    }
+    if (m_stream) {
+        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        pa_stream_disconnect(m_stream);
+        pa_stream_unref(m_stream);
+    }
+    if (m_context) {
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+    }
+    pa_threaded_mainloop_unlock(m_loop);
+    pa_threaded_mainloop_stop(m_loop);
+    pa_threaded_mainloop_free(m_loop);
 }
 
-void SoundServerStream::run(pa_sample_spec sampleFormat, const std::string& clientName, std::promise<bool> connected)
+void SoundServerStream::onContextChange(pa_context*, void* self)
 {
-    // A sound thread that waits behind busy ones lets the server run dry,
-    // and every sound after that plays late. Real-time scheduling, where the
-    // system grants it, keeps it ahead; the thread spends its time waiting.
-    // The client library's own thread, which carries the server's requests
-    // for more, is started from here so that it inherits the same
-    // scheduling: a write can only go through once that thread has run.
-    sched_param priority{};
-    priority.sched_priority = sched_get_priority_min(SCHED_FIFO);
-    pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
+    pa_threaded_mainloop_signal(static_cast<SoundServerStream*>(self)->m_loop, 0);
+}
 
-    pa_buffer_attr attr;
-    attr.maxlength = uint32_t(-1);
-    attr.tlength = uint32_t(pa_usec_to_bytes(kBufferMs * 1000, &sampleFormat));
-    attr.prebuf = uint32_t(-1);
-    attr.minreq = uint32_t(pa_usec_to_bytes(kBlockMs * 1000, &sampleFormat));
-    attr.fragsize = uint32_t(-1);
-    int error = 0;
-    pa_simple* c = pa_simple_new(nullptr, clientName.c_str(), PA_STREAM_PLAYBACK, nullptr, "clips", &sampleFormat,
-                                 nullptr, &attr, &error);
-    connected.set_value(c != nullptr);
-    if (!c)
-        return;
+void SoundServerStream::onStateChange(pa_stream*, void* self)
+{
+    pa_threaded_mainloop_signal(static_cast<SoundServerStream*>(self)->m_loop, 0);
+}
 
-    const int frames = m_core->sampleRate() * kBlockMs / 1000;
-    std::vector<qint16> block(size_t(frames) * size_t(m_core->channels()));
-    std::vector<ClipMixerCore::Event> events;
-    while (!m_stop) {
-        events.clear();
-        m_core->render(block.data(), frames, &events);
-        if (!events.empty())
-            m_deliver(events);
-        // Blocks until the server has room: this paces the loop.
-        if (pa_simple_write(c, block.data(), block.size() * sizeof(qint16), &error) < 0)
-            break;
-        // The server took room from the buffer when it played the frames
-        // ahead of it, so once a write had to wait, the buffer is full and
-        // the last frame written is heard one buffer from now. Writes that
-        // found room at once lie below that line, which the fit ignores. The
-        // server's own latency reports would say more, but they are
-        // extrapolated between its rare updates and wander by a millisecond.
-        m_core->clockPoint(monotonicNs() + qint64(kBufferMs) * 1000000, m_core->framesRendered());
+void SoundServerStream::onWrite(pa_stream*, size_t bytes, void* self)
+{
+    static_cast<SoundServerStream*>(self)->write(bytes);
+}
+
+void SoundServerStream::write(size_t bytes)
+{
+    if (!m_priorityAsked) {
+        // A sound thread that waits behind busy ones lets the server run
+        // dry, and every sound after that plays late. Real-time scheduling,
+        // where the system grants it, keeps it ahead; the thread spends its
+        // time waiting.
+        m_priorityAsked = true;
+        sched_param priority{};
+        priority.sched_priority = sched_get_priority_min(SCHED_FIFO);
+        pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
     }
-    // What is still buffered plays out.
-    pa_simple_drain(c, &error);
-    pa_simple_free(c);
+    if (m_closing)
+        return;
+    while (bytes >= m_frameBytes) {
+        // The server's own memory: nothing is allocated or copied here.
+        void* data = nullptr;
+        size_t room = bytes;
+        if (pa_stream_begin_write(m_stream, &data, &room) < 0 || !data || room < m_frameBytes)
+            return;
+        const size_t frames = room / m_frameBytes;
+        m_core->render(static_cast<qint16*>(data), int(frames));
+        if (pa_stream_write(m_stream, data, frames * m_frameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            return;
+        bytes -= frames * m_frameBytes;
+    }
+    // The server asks for what it played since it last asked, so once its
+    // request is met the buffer is full and the last frame written is heard
+    // one buffer from now. A request that reaches this thread late lies
+    // below that line, which the clock filter ignores. The server's own
+    // latency reports would say more, but they are extrapolated between its
+    // rare updates and wander by a millisecond.
+    m_core->clockPoint(monotonicNs() + qint64(kBufferMs) * 1000000, m_core->framesRendered());
 }
 
 } // namespace QMMultiMedia

@@ -1,6 +1,7 @@
 // The sound pool against the fake backend: each sound keeps the volume in
 // force when it was asked for, players leave the pool when their sound ends
 // or fails, and a bounded pool drops and reuses.
+#include "FakeAudioBackend.h"
 #include "QMMultiMedia/AudioPoolPlayer.h"
 #include "QMMultiMedia/NativeAudioPlayer.h"
 #include "QMMultiMedia/NativeAudioPlayer_p.h"

@@ -47,7 +47,8 @@ struct Stream
     {
         while (qint64(out.size()) / 2 < frames) {
             std::vector<qint16> block(kBlock * 2);
-            core.render(block.data(), kBlock, blocks * 10000000LL, &events);
+            core.render(block.data(), kBlock, blocks * 10000000LL);
+            takeEvents();
             out.insert(out.end(), block.begin(), block.end());
             ++blocks;
         }
@@ -57,9 +58,16 @@ struct Stream
     {
         while (core.framesRendered() < frames) {
             std::vector<qint16> block(kBlock * 2);
-            core.render(block.data(), kBlock, &events);
+            core.render(block.data(), kBlock);
+            takeEvents();
             out.insert(out.end(), block.begin(), block.end());
         }
+    }
+    void takeEvents()
+    {
+        ClipMixerCore::Event event;
+        while (core.nextEvent(&event))
+            events.push_back(event);
     }
     qint64 firstNonZeroFrame(qint64 from = 0) const
     {

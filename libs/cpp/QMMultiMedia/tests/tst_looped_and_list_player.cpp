@@ -2,6 +2,7 @@
 // a 150 ms media: stored volume and mute, restarts, and list steps.
 #include <QTimer>
 #include "AppTestMain.h"
+#include "FakeAudioBackend.h"
 #include "QMMultiMedia/AudioListPlayer.h"
 #include "QMMultiMedia/AudioPlayer.h"
 #include "QMMultiMedia/AudioPlayer_p.h"

@@ -1,5 +1,6 @@
 // The native player against the fake backend: volumes, mute, media path,
 // end of media, the duration wait and the fate of players whose sound fails.
+#include "FakeAudioBackend.h"
 #include "QMMultiMedia/NativeAudioPlayer.h"
 #include "QMMultiMedia/NativeAudioPlayer_p.h"
 #include "TestSupport.h"
@@ -34,6 +35,8 @@ private slots:
     void failedPlayerLifetime();
     void failureDuringDurationWait();
     void switchesMediaCleanly();
+    void soundAskedForAhead_data();
+    void soundAskedForAhead();
 
 private:
     int m_liveAtStart = 0;
@@ -280,6 +283,57 @@ void TestNativeAudioPlayer::switchesMediaCleanly()
     QCOMPARE(spy.count(), 1);
     // The same media plays again after its end.
     player.play();
+    QVERIFY(player.isPlaying());
+}
+
+void TestNativeAudioPlayer::soundAskedForAhead_data()
+{
+    QTest::addColumn<bool>("keeps");
+    QTest::addColumn<bool>("stopFirst");
+    QTest::newRow("backend that waits by itself") << true << false;
+    QTest::newRow("backend started at the time") << false << false;
+    QTest::newRow("stopped before its time") << false << true;
+}
+
+void TestNativeAudioPlayer::soundAskedForAhead()
+{
+    // A sound asked for 100 ms ahead: a backend that cannot place it is
+    // started only when its time comes, and not at all when stopped first.
+    QFETCH(bool, keeps);
+    QFETCH(bool, stopFirst);
+    FakeAudioBackend::setKeepsRequestTime(keeps);
+    NativeAudioPlayer player;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        SoundRequestTime at(SoundRequestTime::now() + 100 * 1000000LL);
+        player.play("/sounds/a.wav");
+    }
+    auto plays = [](const QString& path) {
+        return std::count_if(FakeAudioBackend::calls().begin(), FakeAudioBackend::calls().end(),
+                             [&](const FakeAudioCall& c) { return c.operation == "play" && c.path == path; });
+    };
+    if (keeps) {
+        QCOMPARE(plays("/sounds/a.wav"), 1L);
+        QVERIFY(player.isPlaying());
+        return;
+    }
+    QCOMPARE(plays("/sounds/a.wav"), 0L);
+    if (stopFirst) {
+        player.stop();
+        QVERIFY(player.isStopped());
+        // Another sound, due later, starts; the stopped one never does.
+        NativeAudioPlayer later;
+        {
+            SoundRequestTime at(SoundRequestTime::now() + 150 * 1000000LL);
+            later.play("/sounds/b.wav");
+        }
+        QTRY_COMPARE(plays("/sounds/b.wav"), 1L);
+        QCOMPARE(plays("/sounds/a.wav"), 0L);
+        return;
+    }
+    QTRY_COMPARE(plays("/sounds/a.wav"), 1L);
+    QVERIFY(clock.elapsed() >= 95);
     QVERIFY(player.isPlaying());
 }
 

@@ -1,6 +1,7 @@
 #include "graphics/notes/ImageNoteWorkArea.h"
 
 #include "graphics/ImageFilters.h"
+#include "graphics/Logging.h"
 #include "graphics/notes/NoteEditWidget.h"
 #include "widgets/App.h"
 #include "widgets/FileDialog.h"
@@ -250,7 +251,7 @@ void ImageNoteWorkArea::enterEvent(QEvent* event)
         picture.load(name);
     if (picture.isNull()) {
         if (name.isEmpty())
-            qDebug() << "Default";
+            qCDebug(lcGraphics) << "Default";
         setCursor(Qt::ArrowCursor);
     } else {
         if (tinted)

@@ -11,10 +11,11 @@ class MetronomeTestAccess
 {
 public:
     static QTimer& timer(Metronome& m) { return m.m_timer; }
-    static qint64 gridStartNs(const Metronome& m) { return m.m_gridStartNs; }
     static QString overlayName(const Metronome& m) { return m.m_overlayName; }
     static int barPosition(const Metronome& m) { return m.m_barPosition; }
     static void setResourcesPath(Metronome& m, const QString& path) { m.m_resourcesPath = path; }
+    // The beat grid follows this clock (nanoseconds) from now on.
+    static void setClock(Metronome& m, std::function<qint64()> clock) { m.m_clock = std::move(clock); }
 };
 
 } // namespace QMMusic

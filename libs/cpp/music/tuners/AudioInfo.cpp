@@ -1,4 +1,5 @@
 #include "music/tuners/AudioInfo.h"
+#include "music/tuners/TunersLogging.h"
 
 #include "music/tuners/ChromaticTuner.h"
 #include "music/tuners/ChromaticTunerView.h"
@@ -138,7 +139,7 @@ qint64 AudioInfo::writeData(const char* data, qint64 len)
     if (!m_readable || m_frameBytes <= 0) {
         static bool warned = false;
         if (!warned && m_frameBytes > 0) {
-            qWarning("Capture format not supported: %d-bit samples of type %d at %d Hz",
+            qCWarning(lcTuners, "Capture format not supported: %d-bit samples of type %d at %d Hz",
                      m_format.sampleSize(), int(m_format.sampleType()), m_format.sampleRate());
             warned = true;
         }

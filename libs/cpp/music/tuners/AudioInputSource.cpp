@@ -1,4 +1,5 @@
 #include "music/tuners/CaptureSource_p.h"
+#include "music/tuners/TunersLogging.h"
 
 #include <QAudioDeviceInfo>
 #include <QAudioInput>
@@ -35,10 +36,10 @@ public:
         : CaptureSource(parent)
         , m_device(inputDevice())
     {
-        qDebug() << "!!!DEvice:" << m_device.deviceName();
+        qCDebug(lcTuners) << "!!!DEvice:" << m_device.deviceName();
         const auto devices = QAudioDeviceInfo::availableDevices(QAudio::AudioInput);
         for (const QAudioDeviceInfo& device : devices)
-            qDebug() << "@@@InputDevice:" << device.deviceName();
+            qCDebug(lcTuners) << "@@@InputDevice:" << device.deviceName();
 
         m_format.setSampleRate(44100);
         m_format.setChannelCount(2);
@@ -47,7 +48,7 @@ public:
         m_format.setByteOrder(QAudioFormat::LittleEndian);
         m_format.setCodec(QStringLiteral("audio/pcm"));
         if (!m_device.isFormatSupported(m_format)) {
-            qWarning() << "Default format not supported - trying to use nearest";
+            qCWarning(lcTuners) << "Default format not supported - trying to use nearest";
             m_format = m_device.nearestFormat(m_format);
         }
     }

@@ -1,4 +1,5 @@
 #include "music/tuners/ChromaticTuner.h"
+#include "music/tuners/TunersLogging.h"
 
 #include "music/tuners/ChromaticTuner_p.h"
 
@@ -213,16 +214,16 @@ void ChromaticTuner::setSampleRate(const double& rate)
 
 void ChromaticTuner::printInfo() const
 {
-    qDebug() << "---- ChromaticTuner Info Begin -----";
-    qDebug() << "Frequency = " << frequency();
-    qDebug() << "NearestNote = " << noteName() << octave();
-    qDebug() << "Cents = " << deviation();
-    qDebug() << "---- ChromaticTuner Info End-----";
+    qCDebug(lcTuners) << "---- ChromaticTuner Info Begin -----";
+    qCDebug(lcTuners) << "Frequency = " << frequency();
+    qCDebug(lcTuners) << "NearestNote = " << noteName() << octave();
+    qCDebug(lcTuners) << "Cents = " << deviation();
+    qCDebug(lcTuners) << "---- ChromaticTuner Info End-----";
 }
 
 void ChromaticTuner::printNotes() const
 {
-    qDebug().nospace() << frequency() << "; " << m_nearestNote << "; " << deviation();
+    qCDebug(lcTuners).nospace() << frequency() << "; " << m_nearestNote << "; " << deviation();
 }
 
 } // namespace QMMusic

@@ -1,7 +1,10 @@
 // What each beat lights, shows and plays: the bar with its silent first
 // beat, the accent, no bar at all, the toggles and the volume read anew for
-// every sound. Sounds go to the fake backend.
+// every sound; sounds handed over a beat ahead, placed on the beat grid and
+// withdrawn when a change comes first. Sounds go to the fake backend; the
+// beat grid follows a clock of the test's own.
 #include "AppTestMain.h"
+#include "FakeAudioBackend.h"
 #include "MetronomeTestKit.h"
 #include "QMMultiMedia/NativeAudioPlayer.h"
 #include "QMMultiMedia/NativeAudioPlayer_p.h"
@@ -9,6 +12,8 @@
 
 #include <QAction>
 #include <QMenu>
+
+#include <map>
 
 using namespace QMMusic;
 using namespace QMMultiMedia;
@@ -19,12 +24,50 @@ namespace {
 const QString baseEyes = ":/BaseEyesLeft@2x.jpg";
 const QString eyesRight = ":/EyesRight@2x.png";
 const QString accent = ":/Beat@2x.png";
+constexpr qint64 kMs = 1000000;
 
 struct Heard
 {
     QStringList files;
     QList<int> volumes;
 };
+
+// Every sound handed over and not withdrawn, by its due time.
+std::multimap<qint64, std::pair<QString, int>> soundsToCome()
+{
+    struct Sound
+    {
+        QString path;
+        qint64 due = -1;
+        int volume = 0;
+        bool withdrawn = false;
+    };
+    std::map<quint64, Sound> byBackend;
+    for (const FakeAudioCall& call : FakeAudioBackend::calls()) {
+        Sound& sound = byBackend[call.backend];
+        sound.volume = call.volume;
+        if (call.operation == "play") {
+            sound.path = call.path;
+            sound.due = call.requestTime;
+        } else if (call.operation == "stop" && sound.due >= 0) {
+            sound.withdrawn = true;
+        }
+    }
+    std::multimap<qint64, std::pair<QString, int>> sounds;
+    for (const auto& entry : byBackend) {
+        if (entry.second.due >= 0 && !entry.second.withdrawn)
+            sounds.insert({entry.second.due, {entry.second.path.section('/', -1), entry.second.volume}});
+    }
+    return sounds;
+}
+
+int playCalls()
+{
+    int n = 0;
+    for (const FakeAudioCall& call : FakeAudioBackend::calls())
+        n += call.operation == "play";
+    return n;
+}
 
 } // namespace
 
@@ -40,45 +83,76 @@ private slots:
     void eyesClosed();
     void toggleAtTheBarsEnd();
     void volumeReadForEverySound();
+    void soundsGoAheadOfTheirBeat();
+    void changesTakeEffectFromTheNextBeat_data();
+    void changesTakeEffectFromTheNextBeat();
     void soundsKeepTheBeatGrid_data();
     void soundsKeepTheBeatGrid();
 
 private:
+    // Moves the clock to the next beat's place on the grid, beats, and
+    // gives what sounds there.
     Heard beatAndListen(Metronome& m);
+    Heard heardAt(qint64 due) const;
+    void restartOnTheTestClock(Metronome& m, int tempo);
     void setBeats(Metronome& m, const QString& count);
     std::unique_ptr<Metronome> m_metronome;
+    qint64 m_now = 0;
+    qint64 m_grid = 0;
+    qint64 m_interval = 0;
+    qint64 m_beat = 1;
 };
 
 void TestMetronomeBeats::init()
 {
     FakeAudioBackend::install();
-    FakeAudioBackend::setScript(20, true);
+    FakeAudioBackend::setScript(20, false);
     QMWidgets::App::setSettingsValue("KeyVolume", 55);
     m_metronome.reset(new Metronome);
     m_metronome->resize(540, 720);
-    MetronomeTestAccess::timer(*m_metronome).stop();
+    restartOnTheTestClock(*m_metronome, 38);
 }
 
 void TestMetronomeBeats::cleanup()
 {
     m_metronome.reset();
+    // The sounds of past beats end by themselves.
+    for (FakeAudioBackend* backend : FakeAudioBackend::live())
+        backend->finish();
     QTRY_COMPARE(NativeAudioPlayerInternal::livePlayers(), 0);
     FakeAudioBackend::uninstall();
 }
 
-Heard TestMetronomeBeats::beatAndListen(Metronome& m)
+void TestMetronomeBeats::restartOnTheTestClock(Metronome& m, int tempo)
 {
-    FakeAudioBackend::calls().clear();
-    beat(m);
-    QTest::qWait(5);
+    m_now = 5000 * kMs;
+    MetronomeTestAccess::setClock(m, [this] { return m_now; });
+    QVERIFY(QMetaObject::invokeMethod(&m, "slotTickIntervalChanged", Q_ARG(int, tempo)));
+    MetronomeTestAccess::timer(m).stop();
+    m_grid = m_now;
+    m_interval = qint64(60000 / tempo) * kMs;
+    m_beat = 1;
+}
+
+Heard TestMetronomeBeats::heardAt(qint64 due) const
+{
     Heard heard;
-    for (const FakeAudioCall& call : FakeAudioBackend::calls()) {
-        if (call.operation == "play") {
-            heard.files << call.path.section('/', -1);
-            heard.volumes << call.volume;
-        }
+    const auto sounds = soundsToCome();
+    const auto range = sounds.equal_range(due);
+    for (auto it = range.first; it != range.second; ++it) {
+        heard.files << it->second.first;
+        heard.volumes << it->second.second;
     }
     return heard;
+}
+
+Heard TestMetronomeBeats::beatAndListen(Metronome& m)
+{
+    const qint64 due = m_grid + m_beat * m_interval;
+    m_now = due;
+    beat(m);
+    ++m_beat;
+    return heardAt(due);
 }
 
 void TestMetronomeBeats::setBeats(Metronome& m, const QString& count)
@@ -167,12 +241,14 @@ void TestMetronomeBeats::toggleAtTheBarsEnd()
     for (int i = 0; i < 4; ++i)
         beatAndListen(m);
     QCOMPARE(litLamp(m), 3);
-    FakeAudioBackend::calls().clear();
+    // The bell of the next beat is already handed over.
+    QCOMPARE(heardAt(m_grid + m_beat * m_interval).files, QStringList{"bell.wav"});
+    const int played = playCalls();
     button(&m, "VisibleTickButton")->setChecked(true);
-    QTest::qWait(5);
     QCOMPARE(litLamp(m), 0);
     QCOMPARE(MetronomeTestAccess::overlayName(m), QString(":/EyesClosed@2x.png"));
-    QVERIFY(FakeAudioBackend::calls().isEmpty());
+    // Nothing sounds for the toggle, and the bell is withdrawn.
+    QCOMPARE(playCalls(), played);
     Heard next = beatAndListen(m);
     QCOMPARE(litLamp(m), 0);
     QVERIFY(next.files.isEmpty());
@@ -194,34 +270,87 @@ void TestMetronomeBeats::volumeReadForEverySound()
     QCOMPARE(beatAndListen(m).volumes, QList<int>{40});
 }
 
-namespace {
-
-void waitUntil(qint64 ns)
+void TestMetronomeBeats::soundsGoAheadOfTheirBeat()
 {
-    while (SoundRequestTime::now() < ns)
-        QTest::qWait(1);
+    Metronome& m = *m_metronome;
+    restartOnTheTestClock(m, 208);
+    beatAndListen(m);
+    beatAndListen(m);
+    // The third beat's tick went to the mixer with the second beat, one
+    // beat ahead: a picture that comes late changes nothing that is heard.
+    const qint64 third = m_grid + 3 * m_interval;
+    QCOMPARE(heardAt(third).files, QStringList{"tick.wav"});
+    const int played = playCalls();
+    m_now = third + 200 * kMs;
+    beat(m);
+    QCOMPARE(litLamp(m), 2);
+    QCOMPARE(heardAt(third).files, QStringList{"tick.wav"});
+    // The fourth beat's tick follows, still at its place on the grid.
+    QCOMPARE(playCalls(), played + 1);
+    QCOMPARE(heardAt(third + m_interval).files, QStringList{"tick.wav"});
 }
 
-qint64 playedDueTime()
+void TestMetronomeBeats::changesTakeEffectFromTheNextBeat_data()
 {
-    for (const FakeAudioCall& call : FakeAudioBackend::calls()) {
-        if (call.operation == "play")
-            return call.requestTime;
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("third");  // heard at the third beat's time
+    QTest::addColumn<QStringList>("fourth"); // and at the fourth's
+    // Two beats in, the third beat's tick is handed over; then the change.
+    QTest::newRow("sound off") << "mute" << QStringList() << QStringList();
+    QTest::newRow("two beats per bar") << "2" << QStringList{"bell.wav"} << QStringList{"tick.wav"};
+    QTest::newRow("no bar") << "0" << QStringList{"tick.wav"} << QStringList{"tick.wav"};
+    // A new tempo starts a new grid: the old third beat is silent, and the
+    // next beat comes one new interval later.
+    QTest::newRow("new tempo") << "tempo" << QStringList() << QStringList();
+    QTest::newRow("the metronome goes") << "end" << QStringList() << QStringList();
+}
+
+void TestMetronomeBeats::changesTakeEffectFromTheNextBeat()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, third);
+    QFETCH(QStringList, fourth);
+    Metronome& m = *m_metronome;
+    beatAndListen(m);
+    beatAndListen(m);
+    const qint64 thirdDue = m_grid + 3 * m_interval;
+    QCOMPARE(heardAt(thirdDue).files, QStringList{"tick.wav"});
+    if (change == "mute") {
+        button(&m, "AudiableTickButton")->setChecked(true);
+    } else if (change == "tempo") {
+        m.controls()->setTempo(120);
+        MetronomeTestAccess::timer(m).stop();
+    } else if (change == "end") {
+        m_metronome.reset();
+    } else {
+        setBeats(m, change);
     }
-    return -1;
+    QCOMPARE(heardAt(thirdDue).files, third);
+    if (change == "end" || change == "tempo") {
+        QCOMPARE(heardAt(thirdDue + m_interval).files, fourth);
+        if (change == "tempo") {
+            // The bar goes on where it was, on the new grid.
+            m_now += 500 * kMs;
+            beat(m);
+            QCOMPARE(heardAt(m_now).files, QStringList{"tick.wav"});
+        }
+        return;
+    }
+    QCOMPARE(beatAndListen(m).files, third);
+    QCOMPARE(beatAndListen(m).files, fourth);
 }
-
-} // namespace
 
 void TestMetronomeBeats::soundsKeepTheBeatGrid_data()
 {
     QTest::addColumn<int>("lateMs");
     QTest::addColumn<bool>("regridded");
-    // At 208 bpm a beat is 288 ms; a call more than a quarter of that off
-    // the grid means the timer itself has moved on.
+    // At 208 bpm a beat is 288 ms. A timer call late by less than that
+    // keeps the timer's grid, and so ours; a whole beat late, the timer has
+    // started a new grid from that call.
     QTest::newRow("on time") << 0 << false;
     QTest::newRow("30 ms late") << 30 << false;
-    QTest::newRow("100 ms late") << 100 << true;
+    QTest::newRow("200 ms late") << 200 << false;
+    QTest::newRow("a beat late") << 300 << true;
 }
 
 void TestMetronomeBeats::soundsKeepTheBeatGrid()
@@ -229,27 +358,20 @@ void TestMetronomeBeats::soundsKeepTheBeatGrid()
     QFETCH(int, lateMs);
     QFETCH(bool, regridded);
     Metronome& m = *m_metronome;
-    const qint64 interval = 288 * 1000000LL;
-    QVERIFY(QMetaObject::invokeMethod(&m, "slotTickIntervalChanged", Q_ARG(int, 208)));
-    MetronomeTestAccess::timer(m).stop();
-    const qint64 grid = MetronomeTestAccess::gridStartNs(m);
-    QVERIFY(grid > 0);
+    restartOnTheTestClock(m, 208);
 
     // The bar's silent first beat, late by lateMs.
-    waitUntil(grid + interval + lateMs * 1000000LL);
-    const qint64 before = SoundRequestTime::now();
+    m_now = m_grid + m_interval + lateMs * kMs;
+    const qint64 called = m_now;
     beat(m);
-    const qint64 newGrid = MetronomeTestAccess::gridStartNs(m);
-    QCOMPARE(newGrid != grid, regridded);
-    if (regridded)
-        QVERIFY(newGrid >= before);
+    QCOMPARE(litLamp(m), 0);
 
-    // The next beat, itself a little late, sounds at its place on the grid.
-    const qint64 due = regridded ? newGrid + interval : grid + 2 * interval;
-    waitUntil(due + 10 * 1000000LL);
-    FakeAudioBackend::calls().clear();
+    // The next beat's tick sounds at its place on the grid the timer keeps.
+    const qint64 due = regridded ? called + m_interval : m_grid + 2 * m_interval;
+    m_now = due + 10 * kMs;
     beat(m);
-    QCOMPARE(playedDueTime(), due);
+    QCOMPARE(litLamp(m), 1);
+    QCOMPARE(heardAt(due).files, QStringList{"tick.wav"});
     QCOMPARE(SoundRequestTime::current(), qint64(0));
 }
 

@@ -1,6 +1,7 @@
 // The main page: names, the settings button in the bar, Rate hidden, and
 // two grabs of consecutive beats that differ only at the eyes and lamps.
 #include "AppTestMain.h"
+#include "FakeAudioBackend.h"
 #include "MetronomeTestKit.h"
 #include "QMMultiMedia/NativeAudioPlayer_p.h"
 #include "music/metronome/MetronomeMainPage.h"
