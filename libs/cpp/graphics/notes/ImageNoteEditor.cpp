@@ -4,6 +4,7 @@
 #include "graphics/notes/ImageNoteEditorStyle.h"
 #include "graphics/notes/ImageNoteWorkArea.h"
 #include "graphics/notes/NoteEditDragPreview.h"
+#include "widgets/KitHelpers.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Pickers.h"
 #include "widgets/PromoMenuBar.h"
@@ -33,14 +34,6 @@ QPushButton* flatButton(const char* objectName, const QString& toolTip = QString
         button->setToolTip(toolTip);
     button->setFlat(true);
     return button;
-}
-
-QHBoxLayout* tightRow()
-{
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    return row;
 }
 
 } // namespace
