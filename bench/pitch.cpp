@@ -1,5 +1,6 @@
 // The tuner's pitch detector beside aubio's yin and yinfft, and beside its
-// own search with the sub-multiple test reading only whole-lag cells.
+// own search with the sub-multiple test reading only whole-lag cells and
+// trying no period below the shortest lag.
 // Signals at A4 = 440: every note A0 to C8 at -37, 0 and +23 cents, as a
 // sine and as a plucked string (bass voice up to E3, guitar above, read
 // 0.3 s after the pluck), clean and with white noise at 40 and 20 dB SNR.

@@ -1,5 +1,6 @@
 #include "music/tuners/Autocorrelation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <memory>
@@ -28,9 +29,16 @@ public:
         }
         for (int k = 0; k < m_n / 2; ++k)
             m_twiddles[size_t(k)] = std::polar(1.0, -2 * M_PI * k / m_n);
+        m_halfShift.resize(size_t(m_n / 2));
+        for (int k = 0; k < m_n / 2; ++k)
+            m_halfShift[size_t(k)] = std::polar(1.0, M_PI * k / m_n);
     }
 
     int size() const { return m_n; }
+
+    // exp(i pi k / size) for k below size / 2: the phase that moves the
+    // inverse transform of bin k by half a value.
+    const Complex& halfShift(int k) const { return m_halfShift[size_t(k)]; }
 
     // Forward without scaling; inverse is the conjugate transform.
     void transform(std::vector<Complex>& a, bool inverse) const
@@ -64,6 +72,7 @@ private:
     int m_n;
     std::vector<int> m_reversed;
     std::vector<Complex> m_twiddles;
+    std::vector<Complex> m_halfShift;
 };
 
 const Fft& fftFor(int log2n)
@@ -80,18 +89,35 @@ const Fft& fftFor(int log2n)
 
 } // namespace
 
-void lagProducts(const double* x, int n, int first, int last, const double* head, const double* tail, double* out)
+namespace {
+
+double directProducts(const double* x, int n, int lag)
 {
-    // No wrap-around for lags up to last: n + last values fit.
+    double sum = 0;
+    for (int i = 0; i < n - lag; ++i)
+        sum += x[i] * x[i + lag];
+    return sum;
+}
+
+} // namespace
+
+void lagProducts(const double* x, int n, int first, int last, const double* head, const double* tail, double* out,
+                 double* half)
+{
+    // No wrap-around for lags up to last: n + last values fit. Half lags
+    // interpolate over every lag of the block, so they need the whole
+    // two-sided correlation, 2n - 1 values, without overlap.
+    const int needed = half ? std::max(n + last + 2, 2 * n - 1) : n + last + 1;
     int log2n = 1;
-    while (log2n < 25 && (1 << log2n) < n + last + 1)
+    while (log2n < 25 && (1 << log2n) < needed)
         ++log2n;
-    if ((1 << log2n) < n + last + 1) {
-        for (int lag = first; lag <= last; ++lag) {
-            double sum = 0;
-            for (int i = 0; i < n - lag; ++i)
-                sum += x[i] * x[i + lag];
-            out[lag] = sum;
+    if ((1 << log2n) < needed) {
+        for (int lag = first; lag <= last; ++lag)
+            out[lag] = directProducts(x, n, lag);
+        if (half) {
+            const double next = last + 1 < n ? directProducts(x, n, last + 1) : 0.0;
+            for (int lag = first; lag <= last; ++lag)
+                half[lag] = 0.5 * (out[lag] + (lag < last ? out[lag + 1] : next));
         }
         return;
     }
@@ -105,22 +131,51 @@ void lagProducts(const double* x, int n, int first, int last, const double* head
     fft.transform(a, false);
     for (Complex& c : a)
         c = Complex(c.real() * c.real() + c.imag() * c.imag(), 0);
+    if (half) {
+        // The power spectrum is real and even, so one inverse transform
+        // carries two real results: the lag products in its real part and,
+        // from the spectrum moved by half a value, those at the half lags
+        // in its imaginary part. The bin at half the size has no
+        // half-value shift that keeps the result real; it is left out of
+        // the second (zero-padded blocks hold almost nothing there).
+        const int size = fft.size();
+        a[0] = Complex(a[0].real(), a[0].real());
+        for (int k = 1; k < size / 2; ++k) {
+            const Complex& shift = fft.halfShift(k);
+            const double up = a[size_t(k)].real();
+            const double down = a[size_t(size - k)].real();
+            // P + i P e^(+-i theta) = (P -+ P sin theta, P cos theta)
+            a[size_t(k)] = Complex(up - up * shift.imag(), up * shift.real());
+            a[size_t(size - k)] = Complex(down + down * shift.imag(), down * shift.real());
+        }
+    }
     fft.transform(a, true);
 
     // The transform's rounding error stays near a small multiple of
     // eps * log2(size) * energy; against the normalising energies of a
     // quiet stretch that can grow past what the search may tolerate.
     const double bound = 8 * 2.3e-16 * log2n * energy;
+    // A cell is taken from the transform when its rounding error stays
+    // far below its normalising energy; a lag without pairs is exactly 0.
+    std::vector<char> reliable(size_t(last - first) + 2, 1);
+    for (int lag = first; lag <= last + 1 && lag < n; ++lag) {
+        const double norm = std::sqrt(head[n - lag] * tail[lag]);
+        reliable[size_t(lag - first)] = norm > 0 && bound / norm <= 1e-13 && std::isfinite(energy);
+    }
     for (int lag = first; lag <= last; ++lag) {
-        const int pairs = n - lag;
-        const double norm = std::sqrt(head[pairs] * tail[lag]);
-        if (!(norm > 0) || bound / norm > 1e-13 || !std::isfinite(energy)) {
-            double sum = 0;
-            for (int i = 0; i < pairs; ++i)
-                sum += x[i] * x[i + lag];
-            out[lag] = sum;
-        } else {
+        if (reliable[size_t(lag - first)])
             out[lag] = a[size_t(lag)].real() / fft.size();
+        else
+            out[lag] = directProducts(x, n, lag);
+    }
+    if (half) {
+        for (int lag = first; lag <= last; ++lag) {
+            if (reliable[size_t(lag - first)] && reliable[size_t(lag - first) + 1]) {
+                half[lag] = a[size_t(lag)].imag() / fft.size();
+            } else {
+                const double next = lag < last ? out[lag + 1] : directProducts(x, n, lag + 1);
+                half[lag] = 0.5 * (out[lag] + next);
+            }
         }
     }
 }

@@ -45,7 +45,10 @@ double estimatePeriod(const double* x, int n, int minLag, int maxLag, double& qu
     const int M = maxLag;
     if (n <= 0 || m < 1 || M < m)
         return 0;
+    const bool onHalfLags = rule == SubMultipleRule::PeakParabola;
     std::vector<double> r(size_t(M) + 2, 0.0);
+    // halves[lag]: the correlation at lag + 0.5.
+    std::vector<double> halves(onHalfLags ? size_t(M) + 2 : 0, 0.0);
 
     // Running energies: head[j] is the sum of x[0..j-1] squared, tail[j]
     // that of x[j..n-1]. Both only ever add, so a silent stretch stays
@@ -59,16 +62,29 @@ double estimatePeriod(const double* x, int n, int minLag, int maxLag, double& qu
         tail[size_t(i)] = tail[size_t(i) + 1] + x[i] * x[i];
 
     // The lag products through the transform, normalised by the energies
-    // of the same pairs; a lag with no pairs is not a number.
+    // of the same pairs; a lag with no pairs is not a number. Testing
+    // periods shorter than the search needs the lags below it too.
+    const int first = onHalfLags ? 0 : m - 1;
     const int last = qMin(M + 1, n - 1);
-    if (m - 1 <= last)
-        lagProducts(x, n, m - 1, last, head.data(), tail.data(), r.data());
-    for (int lag = m - 1; lag <= M + 1; ++lag) {
+    if (first <= last)
+        lagProducts(x, n, first, last, head.data(), tail.data(), r.data(), onHalfLags ? halves.data() : nullptr);
+    double previous = 0; // the energy of the lag below
+    for (int lag = first; lag <= M + 1; ++lag) {
         if (lag > last) {
             r[size_t(lag)] = std::nan("");
+            if (onHalfLags)
+                halves[size_t(lag - 1)] = std::nan("");
             continue;
         }
-        r[size_t(lag)] /= std::sqrt(head[size_t(n - lag)] * tail[size_t(lag)]);
+        const double energy = std::sqrt(head[size_t(n - lag)] * tail[size_t(lag)]);
+        r[size_t(lag)] /= energy;
+        // Between two lags the pairs' energies change smoothly: their mean
+        // normalises the half lag's product.
+        if (onHalfLags && lag > first) {
+            double& between = halves[size_t(lag - 1)];
+            between = previous > 0 && energy > 0 ? between / (0.5 * (previous + energy)) : std::nan("");
+        }
+        previous = energy;
     }
 
     int best = m;
@@ -88,25 +104,40 @@ double estimatePeriod(const double* x, int n, int minLag, int maxLag, double& qu
         return 0;
     }
 
-    auto cell = [&](int lag) { return r[size_t(qBound(0, lag, M + 1))]; };
-    auto strength = [&](int lag) {
-        if (rule == SubMultipleRule::NearestCell)
-            return cell(lag);
-        // The local maximum at the cell, or one cell toward its larger
-        // neighbour; without one the cell itself counts.
-        int peak = lag;
-        if (!(cell(lag) >= cell(lag - 1) && cell(lag) >= cell(lag + 1)))
-            peak = cell(lag + 1) > cell(lag - 1) ? lag + 1 : lag - 1;
-        if (!(cell(peak) >= cell(peak - 1) && cell(peak) >= cell(peak + 1)))
-            return cell(lag);
-        return parabolaPeak(cell(peak - 1), cell(peak), cell(peak + 1));
+    // The correlation with a point every half lag: cells at even points,
+    // the half lags between them at odd ones.
+    auto point = [&](int q) {
+        q = qBound(0, q, 2 * (M + 1));
+        return q % 2 == 0 ? r[size_t(q / 2)] : halves[size_t(q / 2)];
     };
-    const int K = best / m;
+    auto strength = [&](double multiple) {
+        if (!onHalfLags)
+            return r[size_t(qBound(0, int(multiple + 0.5), M + 1))];
+        // The local maximum at the nearest point, or one point toward its
+        // larger neighbour; without one the point itself counts. Short
+        // periods peak sharply, far narrower than a whole lag, and half
+        // lags keep the parabola close to those peaks.
+        const int q = int(2 * multiple + 0.5);
+        int peak = q;
+        if (!(point(q) >= point(q - 1) && point(q) >= point(q + 1)))
+            peak = point(q + 1) > point(q - 1) ? q + 1 : q - 1;
+        if (!(point(peak) >= point(peak - 1) && point(peak) >= point(peak + 1)))
+            return point(q);
+        return parabolaPeak(point(peak - 1), point(peak), point(peak + 1));
+    };
+    // Periods down to two values are tried, below the shortest lag
+    // searched: a tone above the range then shows its own period, where
+    // only its multiples would otherwise qualify and read far too low.
+    const int K = onHalfLags ? best / 2 : best / m;
     for (int mul = K; mul >= 2; --mul) {
-        bool strong = true;
+        // Every multiple must be strong. The one nearest half the period
+        // goes first: most signals are weakest there, which ends the test
+        // of a wrong divisor at once.
+        const int middle = (mul + 1) / 2;
+        bool strong = !(strength(middle * p / mul) < 0.9 * rB);
         for (int k = 1; k < mul && strong; ++k) {
-            const int lag = int(k * p / mul + 0.5);
-            strong = !(strength(lag) < 0.9 * rB);
+            if (k != middle)
+                strong = !(strength(k * p / mul) < 0.9 * rB);
         }
         if (strong)
             return p / mul;

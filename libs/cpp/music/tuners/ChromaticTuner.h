@@ -31,7 +31,8 @@ public:
 
     // The period of the first n values in values (fractional), or 0 when they
     // show no peak between minLag and maxLag; quality gets the correlation at
-    // the chosen lag, or 0.
+    // the chosen lag, or 0. A tone above the range gives its own period, even
+    // below minLag, never a multiple of it.
     static double estimatePeriod(const double* x, int n, int minLag, int maxLag, double& quality);
 
     void findNearestNote();

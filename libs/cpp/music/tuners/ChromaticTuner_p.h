@@ -9,10 +9,14 @@ namespace QMMusic {
 
 enum class SubMultipleRule {
     // A tested multiple of the period is strong when the parabola through
-    // the local maximum nearest to it reaches 0.9 of the best correlation.
+    // the local maximum nearest to it, on a grid of half lags, reaches 0.9
+    // of the best correlation. Periods shorter than the shortest lag are
+    // tried too, so a tone above the range reads as itself.
     PeakParabola,
-    // Only the whole-lag cell nearest to the multiple counts. It misses the
-    // peaks of short periods, which fall between cells.
+    // Only the whole-lag cell nearest to the multiple counts, and no period
+    // below the shortest lag is tried. It misses the peaks of short
+    // periods, which fall between cells, and reads tones above the range
+    // as a multiple of their period.
     NearestCell,
 };
 

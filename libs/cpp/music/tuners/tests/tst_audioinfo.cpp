@@ -107,6 +107,7 @@ private slots:
     void silenceClears();
     void formatsRead440_data();
     void formatsRead440();
+    void outOfRangeCallsNoView_data();
     void outOfRangeCallsNoView();
     void unreadableFormatsStoreNothing_data();
     void unreadableFormatsStoreNothing();
@@ -173,11 +174,20 @@ void TestAudioInfo::formatsRead440()
     QCOMPARE(fx.plain.calls(), 0);
 }
 
+void TestAudioInfo::outOfRangeCallsNoView_data()
+{
+    QTest::addColumn<double>("frequency");
+    // Above C8 with a period the search still spans (9.8 values), and with
+    // one shorter than its shortest lag (8.82 values).
+    QTest::newRow("4500 Hz") << 4500.0;
+    QTest::newRow("5000 Hz") << 5000.0;
+}
+
 void TestAudioInfo::outOfRangeCallsNoView()
 {
+    QFETCH(double, frequency);
     Fixture fx(preferred());
-    // Above C8 but with a period the search still spans (9.8 values).
-    fx.sink.write(tone(preferred(), 4500, 3 * kBlock + 1, {1, 1}));
+    fx.sink.write(tone(preferred(), frequency, 3 * kBlock + 1, {1, 1}));
     QCOMPARE(fx.gauges[1]->calls(), 0);
 }
 

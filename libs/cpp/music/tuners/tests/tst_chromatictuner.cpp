@@ -28,7 +28,10 @@ private slots:
     void sines();
     void plucks_data();
     void plucks();
+    void shortPeriodsReadTheirPeak_data();
     void shortPeriodsReadTheirPeak();
+    void tonesAboveTheRangeNameNoNote_data();
+    void tonesAboveTheRangeNameNoNote();
     void silenceGivesNoPitch();
     void strongerDoublePeriodIsHalved();
 
@@ -107,23 +110,80 @@ void TestChromaticTuner::plucks()
     QCOMPARE(tuner.deviation() > 0, cents > 0);
 }
 
+void TestChromaticTuner::shortPeriodsReadTheirPeak_data()
+{
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("octave");
+    // Periods of 12.5 to 10.6 values, whose multiples fall between the
+    // cells of the correlation table.
+    QTest::newRow("A7") << 3520.0 << "A" << 7;
+    QTest::newRow("B7") << 3951.07 << "B" << 7;
+    QTest::newRow("C8 -5 cents") << 4173.9 << "C" << 8;
+}
+
 void TestChromaticTuner::shortPeriodsReadTheirPeak()
 {
-    // A7: a period of about 12.5 values, whose multiples fall between the
-    // cells of the correlation table.
-    const std::vector<double> x = pluckSpectrum(3520, kBlock);
+    QFETCH(double, frequency);
+    QFETCH(QString, name);
+    QFETCH(int, octave);
+    const std::vector<double> x = pluckSpectrum(frequency, kBlock);
     QMMusic::ChromaticTuner tuner;
     tuner.detectNote(x.data());
-    QCOMPARE(tuner.noteName(), QString("A"));
-    QCOMPARE(tuner.octave(), 7);
-    QVERIFY(std::fabs(centsBetween(tuner.frequency(), 3520)) < 1);
+    QCOMPARE(tuner.noteName(), name);
+    QCOMPARE(tuner.octave(), octave);
+    const double error = centsBetween(tuner.frequency(), frequency);
+    QVERIFY2(std::fabs(error) < 1, qPrintable(QString::number(error)));
 
     // Reading only the nearest cells takes a multiple of the period.
     double quality = 0;
     const double period = QMMusic::estimatePeriod(x.data(), kBlock, 9, 1604, quality,
                                                   QMMusic::SubMultipleRule::NearestCell);
     QVERIFY(period > 0);
-    QVERIFY2(kRate / period < 3520 / 1.9, qPrintable(QString::number(kRate / period)));
+    QVERIFY2(kRate / period < frequency / 1.9, qPrintable(QString::number(kRate / period)));
+}
+
+void TestChromaticTuner::tonesAboveTheRangeNameNoNote_data()
+{
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<bool>("pluck");
+    QTest::addColumn<bool>("belowShortestLag");
+    QTest::newRow("sine 4500 Hz, period 9.8") << 4500.0 << false << false;
+    QTest::newRow("sine 5000 Hz, period 8.82") << 5000.0 << false << true;
+    QTest::newRow("plucked 6000 Hz") << 6000.0 << true << true;
+    QTest::newRow("plucked 9000 Hz") << 9000.0 << true << true;
+    QTest::newRow("sine 15000 Hz") << 15000.0 << false << true;
+}
+
+void TestChromaticTuner::tonesAboveTheRangeNameNoNote()
+{
+    QFETCH(double, frequency);
+    QFETCH(bool, pluck);
+    QFETCH(bool, belowShortestLag);
+    const std::vector<double> x = pluck ? pluckSpectrum(frequency, kBlock) : sine(frequency, kBlock);
+    QMMusic::ChromaticTuner tuner;
+    const std::vector<double> a4 = sine(440, kBlock);
+    tuner.detectNote(a4.data());
+    QCOMPARE(tuner.octave(), 4);
+
+    // The tone reads as itself, above the table, not as a multiple of its
+    // period that falls among the notes.
+    tuner.detectNote(x.data());
+    const double error = centsBetween(tuner.frequency(), frequency);
+    QVERIFY2(std::fabs(error) < 1, qPrintable(QString::number(tuner.frequency())));
+    QCOMPARE(tuner.noteName(), QString());
+    QCOMPARE(tuner.deviation(), 0.0f);
+    QCOMPARE(tuner.octave(), 4);
+
+    // A period shorter than the shortest lag searched cannot be found
+    // among the cells alone: they give one of its multiples, in range.
+    if (belowShortestLag) {
+        double quality = 0;
+        const double period = QMMusic::estimatePeriod(x.data(), kBlock, 9, 1604, quality,
+                                                      QMMusic::SubMultipleRule::NearestCell);
+        QVERIFY(period > 0);
+        QVERIFY2(kRate / period <= 4186, qPrintable(QString::number(kRate / period)));
+    }
 }
 
 void TestChromaticTuner::silenceGivesNoPitch()

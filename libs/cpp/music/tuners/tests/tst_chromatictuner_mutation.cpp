@@ -20,6 +20,8 @@ private slots:
     void randomBlocks();
     void correlationMatchesTheSums_data();
     void correlationMatchesTheSums();
+    void halfLagsFollowATone_data();
+    void halfLagsFollowATone();
 };
 
 namespace {
@@ -134,6 +136,41 @@ void TestChromaticTunerMutation::correlationMatchesTheSums()
         worst = std::max(worst, std::fabs(fast - exact));
     }
     QVERIFY2(worst <= 1e-12, qPrintable(QString::number(worst)));
+}
+
+void TestChromaticTunerMutation::halfLagsFollowATone_data()
+{
+    QTest::addColumn<double>("frequency");
+    // The mean of two neighbouring lags would be 0.06 and 0.5 off.
+    QTest::newRow("5000 Hz") << 5000.0;
+    QTest::newRow("15000 Hz") << 15000.0;
+}
+
+void TestChromaticTunerMutation::halfLagsFollowATone()
+{
+    // A steady tone correlates with itself as the cosine of the phase one
+    // lag turns it by, between whole lags as well.
+    QFETCH(double, frequency);
+    const int n = kBlock;
+    std::vector<double> x(n);
+    for (int i = 0; i < n; ++i)
+        x[i] = 0.5 * std::sin(2 * M_PI * frequency * i / 44100 + 0.3);
+    std::vector<double> head(n + 1, 0.0), tail(n + 1, 0.0);
+    for (int i = 0; i < n; ++i)
+        head[i + 1] = head[i] + x[i] * x[i];
+    for (int i = n - 1; i >= 0; --i)
+        tail[i] = tail[i + 1] + x[i] * x[i];
+    std::vector<double> products(1607, 0.0), halves(1607, 0.0);
+    QMMusic::lagProducts(x.data(), n, 0, 1605, head.data(), tail.data(), products.data(), halves.data());
+    double worst = 0;
+    for (int lag = 0; lag <= 1604; ++lag) {
+        const double below = std::sqrt(head[n - lag] * tail[lag]);
+        const double above = std::sqrt(head[n - lag - 1] * tail[lag + 1]);
+        const double energy = 0.5 * (below + above);
+        const double expected = std::cos(2 * M_PI * frequency * (lag + 0.5) / 44100);
+        worst = std::max(worst, std::fabs(halves[lag] / energy - expected));
+    }
+    QVERIFY2(worst < 0.002, qPrintable(QString::number(worst)));
 }
 
 TV_TEST_MAIN_CORE(TestChromaticTunerMutation)
