@@ -6,6 +6,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
+
+#include <functional>
+#include <vector>
 
 using namespace AssetGen;
 
@@ -76,10 +80,243 @@ void registerRangeBar()
     Registrar("notes", "center_slider.png", rangeCentre);
 }
 
+// ---- style sheet parts ---------------------------------------------------------
+
+// ":/NoteFinder.qss" is made of parts, in the order they are declared below
+// with NoteFinderSheetPart.
+std::vector<std::function<QString()>>& noteFinderSheetParts()
+{
+    static std::vector<std::function<QString()>> parts;
+    return parts;
+}
+
+struct NoteFinderSheetPart
+{
+    explicit NoteFinderSheetPart(std::function<QString()> part) { noteFinderSheetParts().push_back(std::move(part)); }
+};
+
+// ---- clef buttons of the settings dialog ----------------------------------------
+
+// A treble clef in a unit box whose staff spans 25 % to 75 % of the height,
+// the spiral centred on the G line.
+QPainterPath trebleClef()
+{
+    QPainterPath path;
+    path.moveTo(0.53, 0.60);
+    path.cubicTo(0.43, 0.59, 0.42, 0.50, 0.52, 0.48);
+    path.cubicTo(0.65, 0.46, 0.69, 0.63, 0.56, 0.68);
+    path.cubicTo(0.38, 0.74, 0.28, 0.57, 0.40, 0.45);
+    path.cubicTo(0.50, 0.36, 0.62, 0.26, 0.60, 0.14);
+    path.cubicTo(0.58, 0.04, 0.47, 0.07, 0.48, 0.20);
+    path.lineTo(0.56, 0.84);
+    path.cubicTo(0.57, 0.95, 0.45, 0.97, 0.43, 0.90);
+    return path;
+}
+
+// A bass clef: the head on the F line, the curve falling away to the right
+// and below, and the two dots either side of the F line.
+QPainterPath bassClef()
+{
+    QPainterPath path;
+    path.moveTo(0.30, 0.40);
+    path.cubicTo(0.28, 0.24, 0.62, 0.20, 0.64, 0.40);
+    path.cubicTo(0.66, 0.58, 0.48, 0.72, 0.24, 0.80);
+    return path;
+}
+
+// One clef button picture, 96 x 96: the clef, a small "8" under it for
+// the octave clef, dim grey, or white on a lit disc when checked.
+QByteArray clefButton(bool bass, bool octave, bool lit)
+{
+    const int size = 96;
+    QImage image = canvas(size, size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (lit) {
+        QRadialGradient glow(QPointF(48, 48), 48);
+        glow.setColorAt(0, QColor(120, 200, 255, 230));
+        glow.setColorAt(0.7, QColor(40, 120, 210, 200));
+        glow.setColorAt(1, QColor(40, 120, 210, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(QRectF(0, 0, size, size));
+    }
+    const QColor ink = lit ? Qt::white : QColor(175, 175, 180);
+    // The clef fills a box of 76 pixels, the "8" sits in the last 20.
+    const qreal box = octave ? 74 : 86;
+    p.translate((size - box) / 2, octave ? 2 : 5);
+    p.scale(box, box);
+    p.setPen(QPen(ink, 0.055, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    if (bass) {
+        p.drawPath(bassClef());
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(0.31, 0.40), 0.07, 0.07);
+        p.drawEllipse(QPointF(0.76, 0.33), 0.045, 0.045);
+        p.drawEllipse(QPointF(0.76, 0.47), 0.045, 0.045);
+    } else {
+        p.drawPath(trebleClef());
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(0.46, 0.89), 0.055, 0.055);
+    }
+    p.resetTransform();
+    if (octave) {
+        p.setPen(ink);
+        p.setFont(font(20));
+        p.drawText(QRectF(0, 74, size, 22), Qt::AlignCenter, QStringLiteral("8"));
+    }
+    return png(image);
+}
+
+void registerClefButtons()
+{
+    for (bool bass : {false, true}) {
+        for (bool octave : {false, true}) {
+            for (bool lit : {false, true}) {
+                const QString name = QStringLiteral("NoteFinder/%1%2%3.png")
+                                         .arg(bass ? "bass" : "treble", octave ? "8" : "", lit ? "_on" : "");
+                Registrar("notes", name, [=] { return clefButton(bass, octave, lit); });
+            }
+        }
+    }
+}
+
+// ---- frets and strings of the range widgets --------------------------------------
+
+// A fret button, 40 x 80 (shown at 20 x 40): the nut, or a stretch of wood
+// ending in a fret wire. Checked buttons, outside the range, are dimmed.
+QByteArray fretButton(int kind, bool dimmed)
+{
+    QImage image(40, 80, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor wood = kind == 3 ? QColor(168, 112, 62) : QColor(92, 52, 30);
+    QLinearGradient grain(0, 0, 0, 80);
+    grain.setColorAt(0, wood.darker(130));
+    grain.setColorAt(0.5, wood.lighter(115));
+    grain.setColorAt(1, wood.darker(130));
+    p.fillRect(image.rect(), grain);
+    p.setPen(QPen(wood.darker(150), 1));
+    for (int y = 9; y < 80; y += 13)
+        p.drawLine(QPointF(0, y), QPointF(40, y + 3));
+    if (kind == 1) {
+        QLinearGradient bone(28, 0, 40, 0);
+        bone.setColorAt(0, QColor(236, 230, 210));
+        bone.setColorAt(1, QColor(200, 192, 170));
+        p.fillRect(QRectF(28, 0, 12, 80), bone);
+    } else {
+        QLinearGradient wire(35, 0, 40, 0);
+        wire.setColorAt(0, QColor(150, 150, 155));
+        wire.setColorAt(0.5, QColor(245, 245, 250));
+        wire.setColorAt(1, QColor(120, 120, 125));
+        p.fillRect(QRectF(35, 0, 5, 80), wire);
+    }
+    if (dimmed)
+        p.fillRect(image.rect(), QColor(0, 0, 0, 150));
+    return png(image);
+}
+
+// A string button, 80 x 80 (shown at 40 x 40): a wound string across a dark
+// ground; dim when the string is left out.
+QByteArray stringButton(bool on)
+{
+    QImage image = canvas(80, 80);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 36, 34));
+    p.drawRoundedRect(QRectF(4, 4, 72, 72), 10, 10);
+    QLinearGradient metal(34, 0, 46, 0);
+    const int a = on ? 255 : 90;
+    metal.setColorAt(0, QColor(120, 110, 90, a));
+    metal.setColorAt(0.5, QColor(250, 240, 210, a));
+    metal.setColorAt(1, QColor(110, 100, 80, a));
+    p.fillRect(QRectF(34, 4, 12, 72), metal);
+    p.setPen(QPen(QColor(90, 80, 60, a), 1));
+    for (int y = 8; y < 76; y += 4)
+        p.drawLine(QPointF(34, y), QPointF(46, y + 2));
+    return png(image);
+}
+
+void registerFretsAndStrings()
+{
+    for (int kind = 1; kind <= 3; ++kind) {
+        for (bool dimmed : {false, true}) {
+            Registrar("notes", QStringLiteral("NoteFinder/fret%1%2.png").arg(kind).arg(dimmed ? "_off" : ""),
+                      [=] { return fretButton(kind, dimmed); });
+        }
+    }
+    Registrar("notes", "NoteFinder/string.png", [] { return stringButton(true); });
+    Registrar("notes", "NoteFinder/string_off.png", [] { return stringButton(false); });
+}
+
+// ---- rules of the trainer and the settings dialog ---------------------------------
+
+QString trainerAndSettingsRules()
+{
+    return QStringLiteral(R"(
+QPushButton#TrebleClef8Button, QPushButton#TrebleClefButton {
+    border: none; background: transparent; min-width: 56px; min-height: 56px; max-width: 56px; max-height: 56px;
+}
+QPushButton#TrebleClef8Button { image: url(:/NoteFinder/treble8.png); }
+QPushButton#TrebleClef8Button:checked { image: url(:/NoteFinder/treble8_on.png); }
+QPushButton#TrebleClefButton { image: url(:/NoteFinder/treble.png); }
+QPushButton#TrebleClefButton:checked { image: url(:/NoteFinder/treble_on.png); }
+QDialog[instrument="bass"] QPushButton#TrebleClef8Button { image: url(:/NoteFinder/bass8.png); }
+QDialog[instrument="bass"] QPushButton#TrebleClef8Button:checked { image: url(:/NoteFinder/bass8_on.png); }
+QDialog[instrument="bass"] QPushButton#TrebleClefButton { image: url(:/NoteFinder/bass.png); }
+QDialog[instrument="bass"] QPushButton#TrebleClefButton:checked { image: url(:/NoteFinder/bass_on.png); }
+
+QPushButton#Key {
+    color: #202020; border: 1px solid #707070; border-radius: 5px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffff4, stop:0.8 #f2ecd8, stop:1 #d8d0b8);
+}
+QPushButton#Key:pressed { background: #d8d0b8; }
+QPushButton#Key:disabled { color: #a09a8c; background: #e6e2d6; }
+QPushButton#Keyd {
+    color: #f4f4f4; border: 1px solid #000000; border-radius: 5px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #505050, stop:0.8 #1c1c1c, stop:1 #000000);
+}
+QPushButton#Keyd:pressed { background: #3a3a3a; }
+QPushButton#Keyd:disabled { color: #777777; background: #2a2a2a; }
+
+QPushButton#RoundButton {
+    color: white; font-weight: bold; border: 2px solid #1d5e1d; border-radius: 32px;
+    background: qradialgradient(cx:0.5, cy:0.4, radius:0.6, fx:0.45, fy:0.3, stop:0 #7ee07e, stop:1 #1f8a1f);
+}
+QPushButton#RoundButton:checked {
+    border-color: #6e1515;
+    background: qradialgradient(cx:0.5, cy:0.4, radius:0.6, fx:0.45, fy:0.3, stop:0 #f08080, stop:1 #b02020);
+}
+
+QPushButton#Fret1 { border: none; border-image: url(:/NoteFinder/fret1.png); }
+QPushButton#Fret1:checked { border-image: url(:/NoteFinder/fret1_off.png); }
+QPushButton#Fret2 { border: none; border-image: url(:/NoteFinder/fret2.png); }
+QPushButton#Fret2:checked { border-image: url(:/NoteFinder/fret2_off.png); }
+QPushButton#Fret3 { border: none; border-image: url(:/NoteFinder/fret3.png); }
+QPushButton#Fret3:checked { border-image: url(:/NoteFinder/fret3_off.png); }
+
+QPushButton#StringButton { border: none; border-image: url(:/NoteFinder/string_off.png); }
+QPushButton#StringButton:checked { border-image: url(:/NoteFinder/string.png); }
+)");
+}
+
+const NoteFinderSheetPart trainerAndSettingsSheet(trainerAndSettingsRules);
+
 // ---- (further drawings below) --------------------------------------------------
 
 const bool registered = [] {
     registerRangeBar();
+    registerClefButtons();
+    registerFretsAndStrings();
+    Registrar("notes", "NoteFinder.qss", [] {
+        QString sheet;
+        for (const auto& part : noteFinderSheetParts())
+            sheet += part();
+        return sheet.toUtf8();
+    });
     return true;
 }();
 
@@ -117,7 +354,7 @@ QByteArray noteHead()
 // The treble clef in a 512 box eight line steps high: the staff's five
 // lines lie at 25 to 75 %, the G line (the second from below) at 62.5 %,
 // where the spiral winds.
-QByteArray trebleClef()
+QByteArray staffTrebleClef()
 {
     QImage image = canvas(512, 512);
     QPainter p(&image);
@@ -148,7 +385,7 @@ QByteArray trebleClef()
 
 // The bass clef filling the bass staff (the box is four line steps high):
 // head and dots around the F line at 25 %.
-QByteArray bassClef()
+QByteArray staffBassClef()
 {
     QImage image = canvas(512, 512);
     QPainter p(&image);
@@ -236,7 +473,7 @@ void paintSignButton(QImage& image, qreal scale, int sign, bool lit)
     }
 }
 
-QByteArray noteFinderSheet()
+QString staffSheetRules()
 {
     QByteArray sheet;
     for (const char* side : {"Left", "Right"}) {
@@ -256,8 +493,10 @@ QByteArray noteFinderSheet()
                  + "_on.png) 0 0 0 0;}\n";
     }
     sheet += "QLabel#NoteLabel{color:white;}\n";
-    return sheet;
+    return QString::fromUtf8(sheet);
 }
+
+const NoteFinderSheetPart staffSheet(staffSheetRules);
 
 // The test board "Fixture": two strings of three positions in the 800 x 194
 // frame, drawn at double size, and a mark overlay for each of its notes.
@@ -301,9 +540,8 @@ QByteArray fixtureMark(const QString& key)
 
 const bool staffRegistered = [] {
     Registrar("notes", "note.png", noteHead);
-    Registrar("notes", "violinkey.png", trebleClef);
-    Registrar("notes", "basskey.png", bassClef);
-    Registrar("notes", "NoteFinder.qss", noteFinderSheet);
+    Registrar("notes", "violinkey.png", staffTrebleClef);
+    Registrar("notes", "basskey.png", staffBassClef);
     for (bool left : {true, false}) {
         for (bool lit : {false, true}) {
             const QString name = QStringLiteral("NoteFinder/dual_%1%2.png").arg(left ? "left" : "right", lit ? "_on" : "");
