@@ -625,6 +625,48 @@
     </message>
 </context>
 <context>
+    <name>QMMusic::BoardBase</name>
+    <message>
+        <source>Find Note</source>
+        <translation>Найти ноту</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Тренировка</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::NotesWidget</name>
+    <message>
+        <source>do</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>re</source>
+        <translation>ре</translation>
+    </message>
+    <message>
+        <source>mi</source>
+        <translation>ми</translation>
+    </message>
+    <message>
+        <source>fa</source>
+        <translation>фа</translation>
+    </message>
+    <message>
+        <source>sol</source>
+        <translation>соль</translation>
+    </message>
+    <message>
+        <source>la</source>
+        <translation>ля</translation>
+    </message>
+    <message>
+        <source>si</source>
+        <translation>си</translation>
+    </message>
+</context>
+<context>
     <name>QMMusic::NotesLernReportDialog</name>
     <message>
         <source>&amp;Ok</source>
