@@ -75,6 +75,7 @@ private slots:
     void shownNotesComeBack_data();
     void shownNotesComeBack();
     void showNoteWithoutEntry();
+    void heightsFollowWordAndClef();
 };
 
 void TestStaff::init()
@@ -321,6 +322,30 @@ void TestStaff::showNoteWithoutEntry()
     QVERIFY(staff.isFlat());
     QCOMPARE(staff.noteLabelText(), Staff::labelHtml("A4", "la", -1));
     QCOMPARE(staff.notePoint("A4"), QPoint(10, 0));
+}
+
+void TestStaff::heightsFollowWordAndClef()
+{
+    NotesWidget staff;
+    staff.setInstrument("BASS");
+    showAt(staff, 600, 324);
+    staff.setOctaveClef();
+    // D1 is in the octave set only; after the switch to the normal clef it
+    // must not keep its octave-clef height.
+    QCOMPARE(staff.notePoint("D1"), QPoint(10, 320));
+    QCOMPARE(staff.notePoint("C4"), QPoint(10, 69));
+    staff.setNormalClef();
+    QCOMPARE(staff.notePoint("D1"), QPoint(10, 0));
+    QCOMPARE(staff.notePoint("C4"), QPoint(10, 81));
+
+    // A word with a trailing blank has no heights, and keeps none.
+    staff.setInstrument("bass ");
+    staff.resize(600, 648);
+    QTRY_COMPARE(staff.height(), 648);
+    QCOMPARE(staff.notePoint("C4"), QPoint(10, 0));
+    staff.setInstrument("bass");
+    staff.setNormalClef();
+    QCOMPARE(staff.notePoint("C4"), QPoint(10, 162));
 }
 
 TV_TEST_MAIN_APP(TestStaff)
