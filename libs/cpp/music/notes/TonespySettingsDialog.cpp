@@ -205,6 +205,9 @@ TonespySettingsDialog::TonespySettingsDialog(const QString& instrument, QWidget*
     layout->addLayout(volumeRow);
     layout->addWidget(training);
     layout->addLayout(buttonRow);
+    // Never narrower than the fret row with its numbers: squeezed, the
+    // numbers would cover the last frets.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     setLayout(layout);
 
     slotLoadSettings();
