@@ -284,11 +284,13 @@ void drawSpeaker(QPainter& p, qreal s, int arcs)
     }
 }
 
+// The volume pictures serve every settings dialog with a volume slider, so
+// they live in the widget kit's bundle.
 void registerVolumeIcons()
 {
     const char* names[] = {"Button_Volume.png", "Button_Volume_1.png", "Button_Volume_2.png", "Button_Volume_3.png"};
     for (int arcs = 0; arcs < 4; ++arcs) {
-        registerPicture("metronome", names[arcs], 160, 160, [arcs](QImage& image, qreal s) {
+        registerPicture("widgets", names[arcs], 160, 160, [arcs](QImage& image, qreal s) {
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing);
             drawSpeaker(p, s, arcs);

@@ -625,6 +625,139 @@
     </message>
 </context>
 <context>
+    <name>QMMusic::BoardBase</name>
+    <message>
+        <source>Find Note</source>
+        <translation>Note finden</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::NotesWidget</name>
+    <message>
+        <source>do</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>re</source>
+        <translation>re</translation>
+    </message>
+    <message>
+        <source>mi</source>
+        <translation>mi</translation>
+    </message>
+    <message>
+        <source>fa</source>
+        <translation>fa</translation>
+    </message>
+    <message>
+        <source>sol</source>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>la</source>
+        <translation>la</translation>
+    </message>
+    <message>
+        <source>si</source>
+        <translation>si</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::NotesLernReportDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H3&gt;No report data is available&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;&lt;H3&gt;Keine Auswertung vorhanden&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::NotesLernStatistic</name>
+    <message>
+        <source>Full Report</source>
+        <translation>Vollständige Auswertung</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::NotesTrainerWidget</name>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::StringsRangeWidget</name>
+    <message>
+        <source>Strings:</source>
+        <translation>Saiten:</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::TonespySettingsDialog</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 – Einstellungen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Left-Handed</source>
+        <translation>Linkshänder</translation>
+    </message>
+    <message>
+        <source>Right-Handed</source>
+        <translation>Rechtshänder</translation>
+    </message>
+    <message>
+        <source>Guitar:</source>
+        <translation>Gitarre:</translation>
+    </message>
+    <message>
+        <source>Bass Guitar:</source>
+        <translation>Bassgitarre:</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Vocal Tenor Clef</source>
+        <translation>Oktavierter Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>Treble Clef</source>
+        <translation>Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>Octave Down Bass Clef</source>
+        <translation>Oktavierter Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>Bass Clef</source>
+        <translation>Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>No Sound?</source>
+        <translation>Kein Ton?</translation>
+    </message>
+</context>
+<context>
     <name>QMMultiMedia::MidiFile</name>
     <message>
         <source>None</source>

@@ -625,6 +625,139 @@
     </message>
 </context>
 <context>
+    <name>QMMusic::BoardBase</name>
+    <message>
+        <source>Find Note</source>
+        <translation>Найти ноту</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Тренировка</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::NotesWidget</name>
+    <message>
+        <source>do</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>re</source>
+        <translation>ре</translation>
+    </message>
+    <message>
+        <source>mi</source>
+        <translation>ми</translation>
+    </message>
+    <message>
+        <source>fa</source>
+        <translation>фа</translation>
+    </message>
+    <message>
+        <source>sol</source>
+        <translation>соль</translation>
+    </message>
+    <message>
+        <source>la</source>
+        <translation>ля</translation>
+    </message>
+    <message>
+        <source>si</source>
+        <translation>си</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::NotesLernReportDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H3&gt;No report data is available&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;&lt;H3&gt;Нет данных для отчёта&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::NotesLernStatistic</name>
+    <message>
+        <source>Full Report</source>
+        <translation>Полный отчёт</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::NotesTrainerWidget</name>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::StringsRangeWidget</name>
+    <message>
+        <source>Strings:</source>
+        <translation>Струны:</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::TonespySettingsDialog</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 — настройки</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Left-Handed</source>
+        <translation>Для левши</translation>
+    </message>
+    <message>
+        <source>Right-Handed</source>
+        <translation>Для правши</translation>
+    </message>
+    <message>
+        <source>Guitar:</source>
+        <translation>Гитара:</translation>
+    </message>
+    <message>
+        <source>Bass Guitar:</source>
+        <translation>Бас-гитара:</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Тренировка</translation>
+    </message>
+    <message>
+        <source>Vocal Tenor Clef</source>
+        <translation>Скрипичный ключ октавой ниже</translation>
+    </message>
+    <message>
+        <source>Treble Clef</source>
+        <translation>Скрипичный ключ</translation>
+    </message>
+    <message>
+        <source>Octave Down Bass Clef</source>
+        <translation>Басовый ключ октавой ниже</translation>
+    </message>
+    <message>
+        <source>Bass Clef</source>
+        <translation>Басовый ключ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>No Sound?</source>
+        <translation>Нет звука?</translation>
+    </message>
+</context>
+<context>
     <name>QMMultiMedia::MidiFile</name>
     <message>
         <source>None</source>

@@ -1,0 +1,160 @@
+// The note finder's widgets shown in windows of their own and driven as a
+// user would; each scene is saved as a picture for a look by eye, in the
+// folder TV_SCREENS_DIR names.
+#include "AppTestMain.h"
+#include "FakeAudioBackend.h"
+
+#include "music/notes/DecoratedNotesWidget.h"
+#include "music/notes/NotesTrainerWidget.h"
+#include "music/notes/NotesWidget.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+using namespace QMMusic;
+using QMMultiMedia::FakeAudioBackend;
+
+namespace {
+
+// A window like a page's: the dark page frame with the note finder's sheet.
+class Host : public QFrame
+{
+public:
+    explicit Host(QWidget* content)
+    {
+        setObjectName("MainPage");
+        QFile sheet(":/NoteFinder.qss");
+        QByteArray rules = "QFrame#MainPage{background: rgb(71,71,71);}\n";
+        if (sheet.open(QIODevice::ReadOnly))
+            rules += sheet.readAll();
+        setStyleSheet(QString::fromUtf8(rules));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(content);
+    }
+};
+
+void showHost(Host& host, int width, int height)
+{
+    host.resize(width, height);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+}
+
+// Lets the layouts take in what changed (a label's new text) before a grab.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+}
+
+void save(QWidget& widget, const QString& name)
+{
+    settle();
+    const QString dir = qEnvironmentVariable("TV_SCREENS_DIR");
+    if (dir.isEmpty())
+        return;
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(widget.grab().save(dir + "/" + name));
+}
+
+// Every shown button carries a picture or text: its face is not one flat
+// colour.
+void verifyNoBlankButton(QWidget& window)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (!button->isVisible())
+            continue;
+        const QImage face = button->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < face.height(); y += 2)
+            for (int x = 0; x < face.width(); x += 2)
+                colours.insert(face.pixel(x, y));
+        QVERIFY2(colours.size() > 2, qPrintable(button->objectName()));
+    }
+}
+
+void moveTo(NotesWidget& staff, int x, int y)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&staff, &move);
+    staff.repaint();
+}
+
+} // namespace
+
+class TestNotesScreens : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { FakeAudioBackend::install(); }
+    void cleanupTestCase() { FakeAudioBackend::uninstall(); }
+    void staffSharpC4();
+    void staffOctave();
+    void decoratedTraining();
+};
+
+void TestNotesScreens::staffSharpC4()
+{
+    auto* staff = new NotesWidget;
+    staff->setInstrument("piano");
+    Host host(staff);
+    showHost(host, 600, 540);
+    QCOMPARE(staff->height(), 540);
+
+    QTest::mouseClick(staff->findChild<QPushButton*>("SharpSignButton"), Qt::LeftButton);
+    QTest::mouseClick(staff, Qt::LeftButton, {}, QPoint(300, 305));
+    QVERIFY(staff->isSharp());
+    QCOMPARE(staff->currentNote(), QString("C4"));
+    QVERIFY(staff->noteLabelText().contains(">#C4<"));
+    settle();
+    auto* label = staff->findChild<QLabel*>("NoteLabel");
+    QVERIFY(label && label->isVisible());
+    QVERIFY(label->width() >= label->sizeHint().width());
+
+    // The head sits on middle C's ledger line, y 300, in the middle.
+    const QImage image = staff->grab().toImage();
+    QVERIFY(qGray(image.pixel(300, 300)) < 40);
+    QVERIFY(qGray(image.pixel(300, 296)) < 40);
+    verifyNoBlankButton(host);
+    save(host, "staff-sharp-c4.png");
+}
+
+void TestNotesScreens::staffOctave()
+{
+    // The guitar's octave-clef staff: treble staff only.
+    auto* staff = new NotesWidget;
+    staff->setInstrument("guitar");
+    staff->setFirstLine(4);
+    staff->setLineCount(22);
+    staff->setLineOffset(1);
+    staff->setStaffScale(1.3f);
+    staff->setBassStaffHidden(true);
+    Host host(staff);
+    showHost(host, 600, 324);
+    staff->setOctaveClef();
+    moveTo(*staff, 300, staff->notePoint("C4").y());
+    QCOMPARE(staff->currentNote(), QString("C4"));
+    verifyNoBlankButton(host);
+    save(host, "staff-octave.png");
+}
+
+void TestNotesScreens::decoratedTraining()
+{
+    auto* decorated = new DecoratedNotesWidget;
+    decorated->setInstrument("piano");
+    Host host(decorated);
+    showHost(host, 700, 420);
+    decorated->slotShowNote("G4", 1);
+    decorated->slotSetTraningMode();
+    QVERIFY(decorated->trainer()->isVisible());
+    verifyNoBlankButton(host);
+    save(host, "decorated-training.png");
+}
+
+TV_TEST_MAIN_APP(TestNotesScreens)
+#include "tst_notes_screens.moc"
