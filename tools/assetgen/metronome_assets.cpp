@@ -288,7 +288,7 @@ void registerVolumeIcons()
 {
     const char* names[] = {"Button_Volume.png", "Button_Volume_1.png", "Button_Volume_2.png", "Button_Volume_3.png"};
     for (int arcs = 0; arcs < 4; ++arcs) {
-        registerPicture("metronome", names[arcs], 160, 160, [arcs](QImage& image, qreal s) {
+        registerPicture("widgets", names[arcs], 160, 160, [arcs](QImage& image, qreal s) {
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing);
             drawSpeaker(p, s, arcs);
