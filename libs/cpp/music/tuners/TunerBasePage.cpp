@@ -134,7 +134,9 @@ void TunerBasePage::paintEvent(QPaintEvent* event)
 
 void TunerBasePage::resizeEvent(QResizeEvent* event)
 {
-    const int side = int(std::min(width(), height()) / 1.7f);
+    // The divisor is a single-precision 1.7 (1.70000005) and the division
+    // is done in double, so a side of 340 gives 199, not 200.
+    const int side = int(std::min(width(), height()) / double(1.7f));
     m_gauge->setFixedSize(side, side);
     const qreal dpr = QMWidgets::App::devicePixelRatio();
     if (!m_instrumentPixmap.isNull())
