@@ -10,6 +10,9 @@
 #include "music/tuners/TunerBasePage.h"
 
 #include <QAudioFormat>
+#include <QIODevice>
+
+#include <cmath>
 #include <QPair>
 #include <QStringList>
 
@@ -37,6 +40,36 @@ public:
 inline void installSilentCapture()
 {
     QMMusic::setCaptureSourceFactory([](QObject* parent) { return new SilentSource(parent); });
+}
+
+// A capture that takes what the test writes: 16-bit mono at 44100 Hz.
+class FeedSource : public SilentSource
+{
+    Q_OBJECT
+public:
+    using SilentSource::SilentSource;
+    void start(QIODevice* sink) override { feedSink() = sink; }
+    static QIODevice*& feedSink()
+    {
+        static QIODevice* sink = nullptr;
+        return sink;
+    }
+    // Writes a sine of the frequency, lasting seconds.
+    static void writeSine(double frequency, double seconds)
+    {
+        QByteArray bytes;
+        const int count = int(seconds * 44100);
+        for (int i = 0; i < count; ++i) {
+            const qint16 v = qint16(std::lround(0.5 * 32767 * std::sin(2 * M_PI * frequency * i / 44100.0)));
+            bytes.append(reinterpret_cast<const char*>(&v), 2);
+        }
+        feedSink()->write(bytes);
+    }
+};
+
+inline void installFeedCapture()
+{
+    QMMusic::setCaptureSourceFactory([](QObject* parent) { return new FeedSource(parent); });
 }
 
 // The file and volume of every sound started since the records were cleared.
