@@ -385,8 +385,8 @@ QByteArray backdrop(const Instrument& in, int scale)
     p.fillRect(image.rect(), glow);
     p.scale(scale, scale);
     const QRectF box = extent(in);
-    const qreal fit = 800 / box.height();
-    p.translate(545, 445);
+    const qreal fit = 740 / box.height();
+    p.translate(540, 430);
     p.rotate(-35);
     p.scale(fit, fit);
     paintInstrument(p, in);
