@@ -15,6 +15,7 @@
 #include "widgets/App.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -68,6 +69,7 @@ private slots:
     void fullMode();
     void chooserPitchAndRepeat();
     void smallScreenTurns();
+    void promotionOpensStorePage();
     void size();
     void styleSheetSelectors();
     void styleSheetPictures();
@@ -241,6 +243,23 @@ void TestTunersMainPage::smallScreenTurns()
     QTest::mouseClick(page.currentTuner()->modesPanel()->backButton(), Qt::LeftButton);
     QVERIFY(page.explorer()->isVisible());
     QVERIFY(!page.stack()->isVisible());
+}
+
+void TestTunersMainPage::promotionOpensStorePage()
+{
+    TvTest::LinkCatcher catcher;
+    TunersMainPage page(nullptr, false, QString());
+    QPushButton* promotion = page.explorer()->promotionButton();
+    QCOMPARE(promotion->objectName(), QString("QuintaroButton"));
+    // A child of the chooser that no layout places.
+    QCOMPARE(promotion->parentWidget(), page.explorer());
+    QVERIFY(promotion->isHidden());
+    for (QLayout* layout : page.explorer()->findChildren<QLayout*>())
+        QVERIFY(layout->indexOf(promotion) < 0);
+    promotion->click();
+    QCOMPARE(catcher.urls.size(), 1);
+    QVERIFY2(catcher.urls.first().toString().endsWith("/app/tobrinechords/100000002?ls=1&mt=12"),
+             qPrintable(catcher.urls.first().toString()));
 }
 
 void TestTunersMainPage::size()
