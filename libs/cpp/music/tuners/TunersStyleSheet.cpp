@@ -101,6 +101,10 @@ const char* const frameRules =
     "QPushButton#PromoAppButton:hover { color: white; border-image: url(:/5PromoAppButton_hvr.jpg); }\n"
     "QPushButton#PromoAppButton:pressed { border-image: url(:/5PromoAppButton.jpg); }\n";
 
+#undef TV_PANEL_GRADIENT
+#undef TV_INVERSE_GRADIENT
+#undef TV_BLUE_GRADIENT
+
 QString instrumentButtonRules()
 {
     static const char* const names[] = {"Violin", "Viola", "Cello", "DoubleBass", "Guitar", "BassGuitar",
