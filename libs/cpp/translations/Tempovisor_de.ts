@@ -1730,4 +1730,215 @@ Trotzdem beenden?</translation>
         <translation>Ziehen</translation>
     </message>
 </context>
+<context>
+    <name>TunerSettingsDialog</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 – Einstellungen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>No Sound?</source>
+        <translation>Kein Ton?</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::TunersCommonPanel</name>
+    <message>
+        <source>Pitch</source>
+        <translation>Stimmton</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>A4:415Hz (Baroque)</source>
+        <translation>A4:415Hz (Barock)</translation>
+    </message>
+    <message>
+        <source>A4:430Hz (Scientific)</source>
+        <translation>A4:430Hz (Wissenschaftlich)</translation>
+    </message>
+    <message>
+        <source>A4:435Hz (France1859)</source>
+        <translation>A4:435Hz (Frankreich 1859)</translation>
+    </message>
+    <message>
+        <source>A4:439Hz (New Philharmonic)</source>
+        <translation>A4:439Hz (Neue Philharmonie)</translation>
+    </message>
+    <message>
+        <source>A4:440Hz (Concert)</source>
+        <translation>A4:440Hz (Konzert)</translation>
+    </message>
+    <message>
+        <source>A4:442Hz (Boston Symphony Orchestra)</source>
+        <translation>A4:442Hz (Boston Symphony Orchestra)</translation>
+    </message>
+    <message>
+        <source>A4:443Hz (New Berliner Philharmonic)</source>
+        <translation>A4:443Hz (Neue Berliner Philharmonie)</translation>
+    </message>
+    <message>
+        <source>A4:444Hz (Moscow Theater)</source>
+        <translation>A4:444Hz (Moskauer Theater)</translation>
+    </message>
+    <message>
+        <source>A4:445Hz (Old Berliner Philharmonic)</source>
+        <translation>A4:445Hz (Alte Berliner Philharmonie)</translation>
+    </message>
+    <message>
+        <source>A4:452Hz (Old Philharmonic)</source>
+        <translation>A4:452Hz (Alte Philharmonie)</translation>
+    </message>
+    <message>
+        <source>A4:460Hz (Renaissance)</source>
+        <translation>A4:460Hz (Renaissance)</translation>
+    </message>
+    <message>
+        <source>Rate this App</source>
+        <translation>App bewerten</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Folgen</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Weitere Apps</translation>
+    </message>
+    <message>
+        <source>Contacts Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Support Page</source>
+        <translation>Support-Seite</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::ModesPanel</name>
+    <message>
+        <source>Modes</source>
+        <translation>Modi</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Must Have</source>
+        <translation>Unverzichtbar</translation>
+    </message>
+    <message>
+        <source>Nice to Have</source>
+        <translation>Schön zu haben</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Hear</source>
+        <translation>Hören</translation>
+    </message>
+    <message>
+        <source>See</source>
+        <translation>Sehen</translation>
+    </message>
+    <message>
+        <source>Wikipedia</source>
+        <translation>Wikipedia</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::BassGuitarTuner</name>
+    <message>
+        <source>5 Strings</source>
+        <translation>5 Saiten</translation>
+    </message>
+    <message>
+        <source>4 Strings</source>
+        <translation>4 Saiten</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::TunersExplorer</name>
+    <message>
+        <source>&lt;center&gt;Violin&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Violine&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Viola&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Bratsche&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Cello&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Cello&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Double Bass&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Kontrabass&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Guitar&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Gitarre&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;BassGuitar&lt;/center&gt;</source>
+        <translation>&lt;center&gt;E-Bass&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Ukulele&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Ukulele&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Banjo&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Banjo&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Mandolin&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Mandoline&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Balalaika&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Balalaika&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Dombra&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Dombra&lt;/center&gt;</translation>
+    </message>
+</context>
 </TS>

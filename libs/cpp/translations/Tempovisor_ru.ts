@@ -1730,4 +1730,215 @@ Quit anyway?</source>
         <translation>Тянуть</translation>
     </message>
 </context>
+<context>
+    <name>TunerSettingsDialog</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 – Настройки</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>No Sound?</source>
+        <translation>Нет звука?</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::TunersCommonPanel</name>
+    <message>
+        <source>Pitch</source>
+        <translation>Строй</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Повтор</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>A4:415Hz (Baroque)</source>
+        <translation>A4:415Hz (Барокко)</translation>
+    </message>
+    <message>
+        <source>A4:430Hz (Scientific)</source>
+        <translation>A4:430Hz (Научный)</translation>
+    </message>
+    <message>
+        <source>A4:435Hz (France1859)</source>
+        <translation>A4:435Hz (Франция 1859)</translation>
+    </message>
+    <message>
+        <source>A4:439Hz (New Philharmonic)</source>
+        <translation>A4:439Hz (Новая филармония)</translation>
+    </message>
+    <message>
+        <source>A4:440Hz (Concert)</source>
+        <translation>A4:440Hz (Концертный)</translation>
+    </message>
+    <message>
+        <source>A4:442Hz (Boston Symphony Orchestra)</source>
+        <translation>A4:442Hz (Бостонский симфонический оркестр)</translation>
+    </message>
+    <message>
+        <source>A4:443Hz (New Berliner Philharmonic)</source>
+        <translation>A4:443Hz (Новая Берлинская филармония)</translation>
+    </message>
+    <message>
+        <source>A4:444Hz (Moscow Theater)</source>
+        <translation>A4:444Hz (Московский театр)</translation>
+    </message>
+    <message>
+        <source>A4:445Hz (Old Berliner Philharmonic)</source>
+        <translation>A4:445Hz (Старая Берлинская филармония)</translation>
+    </message>
+    <message>
+        <source>A4:452Hz (Old Philharmonic)</source>
+        <translation>A4:452Hz (Старая филармония)</translation>
+    </message>
+    <message>
+        <source>A4:460Hz (Renaissance)</source>
+        <translation>A4:460Hz (Ренессанс)</translation>
+    </message>
+    <message>
+        <source>Rate this App</source>
+        <translation>Оценить приложение</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Присоединиться</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Другие приложения</translation>
+    </message>
+    <message>
+        <source>Contacts Us</source>
+        <translation>Связаться с нами</translation>
+    </message>
+    <message>
+        <source>Support Page</source>
+        <translation>Страница поддержки</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::ModesPanel</name>
+    <message>
+        <source>Modes</source>
+        <translation>Режимы</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Must Have</source>
+        <translation>Необходимое</translation>
+    </message>
+    <message>
+        <source>Nice to Have</source>
+        <translation>Полезное</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Читать</translation>
+    </message>
+    <message>
+        <source>Hear</source>
+        <translation>Слушать</translation>
+    </message>
+    <message>
+        <source>See</source>
+        <translation>Смотреть</translation>
+    </message>
+    <message>
+        <source>Wikipedia</source>
+        <translation>Википедия</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::BassGuitarTuner</name>
+    <message>
+        <source>5 Strings</source>
+        <translation>5 струн</translation>
+    </message>
+    <message>
+        <source>4 Strings</source>
+        <translation>4 струны</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::TunersExplorer</name>
+    <message>
+        <source>&lt;center&gt;Violin&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Скрипка&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Viola&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Альт&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Cello&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Виолончель&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Double Bass&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Контрабас&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Guitar&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Гитара&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;BassGuitar&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Бас-гитара&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Ukulele&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Укулеле&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Banjo&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Банджо&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Mandolin&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Мандолина&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Balalaika&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Балалайка&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Dombra&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Домбра&lt;/center&gt;</translation>
+    </message>
+</context>
 </TS>
