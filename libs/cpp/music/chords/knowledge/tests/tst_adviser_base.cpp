@@ -1,7 +1,14 @@
 // The adviser's note list and its match of a notes string against a
 // formula.
 #include "TestSupport.h"
+#include "music/chords/knowledge/FiveStringsChordsAdviser.h"
 #include "music/chords/knowledge/FourStringsChordsAdviser.h"
+#include "music/chords/knowledge/SixStringsChordsAdviser.h"
+#include "music/chords/knowledge/ThreeStringsChordsAdviser.h"
+
+#include <memory>
+
+Q_DECLARE_METATYPE(std::shared_ptr<QMMusic::BaseChordsAdviser>)
 
 class TestAdviserBase : public QObject
 {
@@ -10,6 +17,8 @@ private slots:
     void noteList();
     void match_data();
     void match();
+    void engines_data();
+    void engines();
 
 private:
     QMMusic::FourStringsChordsAdviser m_adviser;
@@ -50,6 +59,32 @@ void TestAdviserBase::match()
     QFETCH(QString, formula);
     QFETCH(bool, matches);
     QCOMPARE(m_adviser.notesMatchFormula(notes, formula), matches);
+}
+
+void TestAdviserBase::engines_data()
+{
+    QTest::addColumn<std::shared_ptr<QMMusic::BaseChordsAdviser>>("engine");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<int>("strings");
+    QTest::newRow("three") << std::shared_ptr<QMMusic::BaseChordsAdviser>(new QMMusic::ThreeStringsChordsAdviser)
+                           << "QMMusic::ThreeStringsChordsAdviser" << 3;
+    QTest::newRow("four") << std::shared_ptr<QMMusic::BaseChordsAdviser>(new QMMusic::FourStringsChordsAdviser)
+                          << "QMMusic::FourStringsChordsAdviser" << 4;
+    QTest::newRow("five") << std::shared_ptr<QMMusic::BaseChordsAdviser>(new QMMusic::FiveStringsChordsAdviser)
+                          << "QMMusic::FiveStringsChordsAdviser" << 5;
+    QTest::newRow("six") << std::shared_ptr<QMMusic::BaseChordsAdviser>(new QMMusic::SixStringsChordsAdviser)
+                         << "QMMusic::SixStringsChordsAdviser" << 6;
+}
+
+// Advisers built on the engines find them by class name.
+void TestAdviserBase::engines()
+{
+    QFETCH(std::shared_ptr<QMMusic::BaseChordsAdviser>, engine);
+    QFETCH(QString, className);
+    QFETCH(int, strings);
+    QCOMPARE(QString(engine->metaObject()->className()), className);
+    QVERIFY(engine->inherits("QMMusic::BaseChordsAdviser"));
+    QCOMPARE(engine->stringsCount(), strings);
 }
 
 TV_TEST_MAIN_CORE(TestAdviserBase)
