@@ -22,6 +22,8 @@ private slots:
     void unknownOpenNote_data();
     void unknownOpenNote();
     void noteListEnds();
+    void malformedFormula_data();
+    void malformedFormula();
 };
 
 namespace {
@@ -186,6 +188,40 @@ void TestFingeringGuards::noteListEnds()
             QVERIFY(frets.at(2) <= 16);
     }
     QVERIFY(balalaika.findFingerings(16, "E-G#-B").contains({0, 16, 16}));
+}
+
+void TestFingeringGuards::malformedFormula_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::newRow("empty") << "";
+    QTest::newRow("lone dash") << "-";
+    QTest::newRow("trailing dash") << "C#-E-";
+    QTest::newRow("repeated note") << "C#-E-C#";
+    QTest::newRow("flat") << "Db-E";
+    QTest::newRow("lower case") << "c#-e";
+    // Removing "#-" from "C#-E-" leaves "CE-", which a token match of the
+    // part "CE" would take for a whole note.
+    QTest::newRow("lone sharp") << "#-CE";
+    QTest::newRow("double sharp") << "C##-E";
+}
+
+// On a ukulele, (-1, 1, 0, -1) sounds C#4 and E4; a formula with a part
+// that is not one of the twelve letter names, or a note twice, finds
+// nothing, on every engine.
+void TestFingeringGuards::malformedFormula()
+{
+    QFETCH(QString, formula);
+    QMMusic::FourStringsChordsAdviser ukulele;
+    tune(ukulele, {"G4", "C4", "E4", "A4"});
+    QVERIFY(ukulele.findFingerings(1, "C#-E").contains({-1, 1, 0, -1}));
+    for (int strings = 3; strings <= 6; ++strings) {
+        const auto adviser = engine(strings);
+        tune(*adviser, QStringList {"G4", "C4", "E4", "A4", "C#3", "E3"}.mid(0, strings));
+        for (int position = 1; position <= 21; ++position) {
+            QVERIFY(adviser->findFingerings(position, formula).isEmpty());
+            QVERIFY(adviser->fingerings(position, formula).isEmpty());
+        }
+    }
 }
 
 TV_TEST_MAIN_CORE(TestFingeringGuards)
