@@ -138,7 +138,8 @@ void TestFingeringMutation::rounds()
 
         const QString chord = formula(expert, rng);
         const int position = int(rng.bounded(29)) - 3;
-        const QString context = QString("round %1: %2 \"%3\" at %4").arg(round).arg(tuning.join(' '), chord).arg(position);
+        const QString context =
+            QString("round %1: %2 \"%3\" at %4").arg(round).arg(tuning.join(' '), chord).arg(position);
         const QList<QVector<int>> found = adviser->fingerings(position, chord);
         if (position < 1 || position > 21)
             QVERIFY2(found.isEmpty(), qPrintable(context));
@@ -151,7 +152,8 @@ void TestFingeringMutation::rounds()
         if (literalMatchComparable(chord) && (strings <= 4 || round % 10 == 0)) {
             ChordsReference::LiteralFingerings reference(strings);
             reference.setTuning(tuning);
-            QVERIFY2(reference.fingerings(position, chord) == found, qPrintable(context + ": differs from the literal search"));
+            QVERIFY2(reference.fingerings(position, chord) == found,
+                     qPrintable(context + ": differs from the literal search"));
             ++compared;
         }
 

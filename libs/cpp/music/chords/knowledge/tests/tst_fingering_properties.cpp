@@ -76,7 +76,8 @@ void TestFingeringProperties::checkEngine(QMMusic::BaseChordsAdviser& engine)
     // The literal search takes milliseconds a call on six strings: there it
     // is asked for three roots at three positions.
     const QList<int> comparedPositions = strings == 6 ? QList<int> {1, 5, 19} : QList<int> {1, 2, 7, 19, 21, 22};
-    const QList<int> comparedRoots = strings == 6 ? QList<int> {4, 10, 1} : QList<int> {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    const QList<int> comparedRoots =
+        strings == 6 ? QList<int> {4, 10, 1} : QList<int> {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     int total = 0;
     for (int root = 0; root < 12; ++root) {
         for (int type = 0; type < 56; ++type) {
@@ -89,7 +90,8 @@ void TestFingeringProperties::checkEngine(QMMusic::BaseChordsAdviser& engine)
                     QFAIL(qPrintable(problem));
                 if (comparedRoots.contains(root) && comparedPositions.contains(position)
                     && found != reference.fingerings(position, formula)) {
-                    QFAIL(qPrintable(QString("\"%1\" at %2 differs from the literal search").arg(formula).arg(position)));
+                    QFAIL(qPrintable(
+                        QString("\"%1\" at %2 differs from the literal search").arg(formula).arg(position)));
                 }
             }
         }
@@ -111,7 +113,8 @@ void TestFingeringProperties::threeStrings()
 
 void TestFingeringProperties::fourStrings_data()
 {
-    addTunings({{"G4", "C4", "E4", "A4"}, {"G3", "D4", "A4", "E5"}, {"E1", "A1", "D2", "G2"}, {"D4", "C3", "B3", "E4"}});
+    addTunings(
+        {{"G4", "C4", "E4", "A4"}, {"G3", "D4", "A4", "E5"}, {"E1", "A1", "D2", "G2"}, {"D4", "C3", "B3", "E4"}});
 }
 
 void TestFingeringProperties::fourStrings()
