@@ -1,0 +1,7 @@
+#include "music/chords/views/ChordsLogging.h"
+
+namespace QMMusic {
+
+Q_LOGGING_CATEGORY(lcChordViews, "tempovisor.chordviews")
+
+} // namespace QMMusic
