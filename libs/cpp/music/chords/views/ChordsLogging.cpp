@@ -2,6 +2,6 @@
 
 namespace QMMusic {
 
-Q_LOGGING_CATEGORY(lcChordViews, "tempovisor.chordviews")
+Q_LOGGING_CATEGORY(lcChordViews, "tempovisor.chordviews", QtInfoMsg)
 
 } // namespace QMMusic
