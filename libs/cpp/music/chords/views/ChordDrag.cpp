@@ -8,6 +8,7 @@
 #include "widgets/App.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDrag>
 #include <QFile>
 #include <QFileInfo>
@@ -73,8 +74,16 @@ ChordDrag ChordBaseView::buildPictureDrag()
     QPixmap picture(width(), height());
     render(&picture);
     const QString path = QMWidgets::App::workDirectory(true) + "Chord.png";
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+    bool written = picture.save(&buffer, "PNG") && file.open(QIODevice::WriteOnly) && file.write(png) == png.size();
+    // A failing last write shows only in flush(): commit() would still put
+    // the short file in place.
+    if (!(written && file.flush()))
+        file.cancelWriting();
+    if (!written || !file.commit()) {
         qCWarning(lcChordViews) << "no drag: the picture could not be written to" << path;
         return {};
     }
