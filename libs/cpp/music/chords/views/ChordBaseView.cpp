@@ -1,7 +1,7 @@
 #include "music/chords/views/ChordBaseView.h"
 
 #include "music/chords/views/ChordArt.h"
-#include "music/chords/views/ChordsLogging.h"
+#include "music/chords/views/ChordViewsLogging.h"
 #include "widgets/App.h"
 
 #include <QApplication>

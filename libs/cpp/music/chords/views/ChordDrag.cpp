@@ -3,7 +3,7 @@
 #include "music/chords/views/ChordBaseView_p.h"
 
 #include "QMMultiMedia/MidiFile.h"
-#include "music/chords/views/ChordsLogging.h"
+#include "music/chords/views/ChordViewsLogging.h"
 #include "music/chords/views/ChordsSettingsDialog.h"
 #include "widgets/App.h"
 

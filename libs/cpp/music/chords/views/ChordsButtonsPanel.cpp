@@ -1,6 +1,6 @@
 #include "music/chords/views/ChordsButtonsPanel.h"
 
-#include "music/chords/views/ChordsLogging.h"
+#include "music/chords/views/ChordViewsLogging.h"
 #include "widgets/App.h"
 
 #include <QButtonGroup>

@@ -1,4 +1,4 @@
-#include "music/chords/views/ChordsLogging.h"
+#include "music/chords/views/ChordViewsLogging.h"
 
 namespace QMMusic {
 
