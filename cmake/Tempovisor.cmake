@@ -83,6 +83,29 @@ function(tv_add_assets target)
   tv_add_resource_objects(${target} ${target}_assets)
 endfunction()
 
+# tv_add_asset_bundle(target GROUP group)
+# Runs the asset generator for one group and packs its pictures into the
+# binary resource bundle Resources/<group>.rcc, which a library registers
+# when it runs. The bundle stores a time for every file; SOURCE_DATE_EPOCH
+# replaces them all (rcc takes 0 for unset, hence 1), so equal pictures give
+# an equal bundle. The bundle's target joins resources_folder.
+function(tv_add_asset_bundle target)
+  cmake_parse_arguments(A "" "GROUP" "" ${ARGN})
+  set(out ${TV_ASSET_DIR}/${A_GROUP})
+  set(bundle ${TV_RESOURCES_DIR}/${A_GROUP}.rcc)
+  add_custom_command(
+    OUTPUT ${bundle}
+    COMMAND assetgen --group ${A_GROUP} --out ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TV_RESOURCES_DIR}
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=1
+            $<TARGET_FILE:Qt5::rcc> --binary ${out}/${A_GROUP}.qrc -o ${bundle}
+    DEPENDS assetgen
+    COMMENT "Generating the ${A_GROUP} bundle"
+    VERBATIM)
+  add_custom_target(${target} DEPENDS ${bundle})
+  add_dependencies(resources_folder ${target})
+endfunction()
+
 # tv_add_qtest(name SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [SANITIZE]
 #              [SMALL_SCREEN] [XVFB])
 # A Qt Test executable run headless by CTest. Tests marked SANITIZE are the

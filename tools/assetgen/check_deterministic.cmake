@@ -1,11 +1,23 @@
 # Runs the asset generator twice into fresh folders and fails unless every
-# file of the first run is byte-identical to the same file of the second.
+# file of the first run is byte-identical to the same file of the second;
+# the groups in BUNDLES are also packed into binary bundles with RCC, as the
+# build packs them, and the two bundles must be identical too.
 file(REMOVE_RECURSE ${WORK})
 foreach(run a b)
   execute_process(COMMAND ${ASSETGEN} --all --out ${WORK}/${run} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "assetgen failed (${rc})")
   endif()
+endforeach()
+foreach(group ${BUNDLES})
+  foreach(run a b)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=1
+                            ${RCC} --binary ${WORK}/${run}/${group}/${group}.qrc -o ${WORK}/${run}/${group}.rcc
+                    WORKING_DIRECTORY ${WORK}/${run}/${group} RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "rcc failed for ${group} (${rc})")
+    endif()
+  endforeach()
 endforeach()
 file(GLOB_RECURSE files RELATIVE ${WORK}/a ${WORK}/a/*)
 list(LENGTH files count)
