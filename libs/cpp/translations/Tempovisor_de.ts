@@ -696,6 +696,17 @@
     </message>
 </context>
 <context>
+    <name>QMMusic::UkuleleTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
+    </message>
+</context>
+<context>
     <name>QMMusic::StringsRangeWidget</name>
     <message>
         <source>Strings:</source>

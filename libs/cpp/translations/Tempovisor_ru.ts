@@ -696,6 +696,17 @@
     </message>
 </context>
 <context>
+    <name>QMMusic::UkuleleTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Пожалуйста, нажмите «Стоп», прежде чем начинать что-то новое.</translation>
+    </message>
+</context>
+<context>
     <name>QMMusic::StringsRangeWidget</name>
     <message>
         <source>Strings:</source>
