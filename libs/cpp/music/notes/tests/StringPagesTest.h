@@ -5,8 +5,20 @@
 
 #include "music/notes/BoardBase.h"
 #include "music/notes/TonespyMainPage.h"
+#include "music/notes/BalalaikaBoard.h"
+#include "music/notes/BalalaikaTonespyMainPage.h"
+#include "music/notes/BanjoBoard.h"
+#include "music/notes/BanjoTonespyMainPage.h"
+#include "music/notes/BassBoard.h"
+#include "music/notes/BassTonespyMainPage.h"
+#include "music/notes/MandolinBoard.h"
+#include "music/notes/MandolinTonespyMainPage.h"
 #include "music/notes/UkuleleBoard.h"
 #include "music/notes/UkuleleTonespyMainPage.h"
+#include "music/notes/ViolaBoard.h"
+#include "music/notes/ViolaTonespyMainPage.h"
+#include "music/notes/ViolinBoard.h"
+#include "music/notes/ViolinTonespyMainPage.h"
 
 #include <QString>
 
@@ -19,6 +31,18 @@ inline std::unique_ptr<QMMusic::BoardBase> makeBoard(const QString& name)
     using namespace QMMusic;
     if (name == QLatin1String("Ukulele"))
         return std::make_unique<UkuleleBoard>();
+    if (name == QLatin1String("Violin"))
+        return std::make_unique<ViolinBoard>();
+    if (name == QLatin1String("Viola"))
+        return std::make_unique<ViolaBoard>();
+    if (name == QLatin1String("Bass"))
+        return std::make_unique<BassBoard>();
+    if (name == QLatin1String("Balalaika"))
+        return std::make_unique<BalalaikaBoard>();
+    if (name == QLatin1String("Banjo"))
+        return std::make_unique<BanjoBoard>();
+    if (name == QLatin1String("Mandolin"))
+        return std::make_unique<MandolinBoard>();
     return nullptr;
 }
 
@@ -27,6 +51,18 @@ inline std::unique_ptr<QMMusic::TonespyMainPage> makePage(const QString& name)
     using namespace QMMusic;
     if (name == QLatin1String("Ukulele"))
         return std::make_unique<UkuleleTonespyMainPage>();
+    if (name == QLatin1String("Violin"))
+        return std::make_unique<ViolinTonespyMainPage>();
+    if (name == QLatin1String("Viola"))
+        return std::make_unique<ViolaTonespyMainPage>();
+    if (name == QLatin1String("Bass"))
+        return std::make_unique<BassTonespyMainPage>();
+    if (name == QLatin1String("Balalaika"))
+        return std::make_unique<BalalaikaTonespyMainPage>();
+    if (name == QLatin1String("Banjo"))
+        return std::make_unique<BanjoTonespyMainPage>();
+    if (name == QLatin1String("Mandolin"))
+        return std::make_unique<MandolinTonespyMainPage>();
     return nullptr;
 }
 

@@ -144,6 +144,12 @@ void TestStringDraws::storedRange_data()
     QTest::addColumn<QSet<int>>("indices");
     QTest::addColumn<QSet<int>>("rows");
     QTest::newRow("ukulele defaults") << "Ukulele" << QVariant() << QVariant() << span(0, 12) << span(0, 3);
+    QTest::newRow("violin defaults") << "Violin" << QVariant() << QVariant() << span(0, 7) << span(0, 3);
+    QTest::newRow("viola defaults") << "Viola" << QVariant() << QVariant() << span(0, 7) << span(0, 3);
+    QTest::newRow("bass 5, 5") << "Bass" << QVariant(5) << QVariant(5) << span(5, 6) << span(0, 3);
+    QTest::newRow("balalaika 18, 18") << "Balalaika" << QVariant(18) << QVariant(18) << span(18, 19) << span(0, 2);
+    QTest::newRow("banjo 0, 0") << "Banjo" << QVariant(0) << QVariant(0) << span(0, 1) << span(0, 4);
+    QTest::newRow("mandolin 9, 2") << "Mandolin" << QVariant(9) << QVariant(2) << span(2, 10) << span(0, 3);
 }
 
 void TestStringDraws::storedRange()

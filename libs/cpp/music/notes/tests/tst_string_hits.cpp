@@ -104,6 +104,53 @@ void TestStringHits::noteAtPoint_data()
         {"Ukulele", 740, 92, "E4"},   // over the body
         {"Ukulele", 625, 119, "D5"},  // also in C5#'s box: naturals first
         {"Ukulele", 92, 100, ""},     // between strings
+        {"Violin", 169, 114, "G3"},   // the left edge of the open string's box
+        {"Violin", 168, 114, ""},
+        {"Violin", 200, 118, "G3"},   // its lower right corner
+        {"Violin", 201, 118, ""},
+        {"Violin", 185, 105, ""},     // between strings
+        {"Violin", 366, 121, "A3#"},
+        {"Violin", 581, 45, "B5"},
+        {"Viola", 169, 114, "C3"},
+        {"Viola", 168, 114, ""},
+        {"Viola", 201, 118, ""},
+        {"Viola", 185, 105, ""},
+        {"Viola", 366, 121, "D3#"},
+        {"Viola", 581, 45, "E5"},
+        {"Bass", 57, 103, "E1"},
+        {"Bass", 56, 103, ""},
+        {"Bass", 800, 112, "E1"},     // over the body
+        {"Bass", 801, 112, ""},
+        {"Bass", 770, 112, "E1"},     // also in fret 20's box: C3
+        {"Bass", 768, 112, "C3"},
+        {"Bass", 582, 112, "E2"},     // also in F2's
+        {"Bass", 553, 110, "E2"},     // also in D2#'s
+        {"Bass", 635, 112, "G2"},     // also in F2#'s
+        {"Bass", 772, 56, "G2"},      // also in D4#'s
+        {"Balalaika", 111, 126, "E4"},
+        {"Balalaika", 110, 126, ""},
+        {"Balalaika", 750, 133, "B5"}, // also in A5#'s box
+        {"Balalaika", 775, 132, "E4"}, // fret 19 and the body
+        {"Balalaika", 300, 113, ""},
+        {"Banjo", 80, 99, "D3"},
+        {"Banjo", 305, 111, "G4"},    // the fifth string at fret 5
+        {"Banjo", 547, 111, "D5"},    // and at fret 12
+        {"Banjo", 724, 115, "A5#"},   // and at fret 20
+        {"Banjo", 780, 113, "G4"},    // and over the body
+        {"Banjo", 250, 111, ""},      // left of its fret 5
+        {"Banjo", 735, 88, "E5"},     // also in D5#'s box
+        {"Banjo", 750, 101, "B4"},    // also in C5's
+        {"Banjo", 757, 65, "C6"},
+        {"Mandolin", 231, 112, "G3#"},
+        {"Mandolin", 699, 130, "C5"},
+        {"Mandolin", 750, 129, "G3"}, // over the body
+        {"Mandolin", 752, 84, "A4"},
+        {"Mandolin", 650, 127, "A4"}, // also in A4#'s box
+        {"Mandolin", 690, 130, "B4"}, // also in C5's
+        {"Mandolin", 690, 63, "G6#"}, // also in A6's, which is tested last
+        {"Mandolin", 700, 66, "A6"},
+        {"Mandolin", 705, 63, "E5"},  // also in the body's E5
+        {"Mandolin", 400, 72, ""},
     };
     for (const Row& row : rows) {
         QTest::addRow("%s (%d,%d)", row.board, row.x, row.y)
@@ -175,6 +222,9 @@ void TestStringHits::clickPlaysAndReports_data()
     QTest::addColumn<int>("sign");
     QTest::addColumn<QString>("file");
     QTest::newRow("ukulele") << "Ukulele" << QPoint(92, 119) << "C4" << 0 << "ukulele_440_C4.mp3";
+    QTest::newRow("balalaika") << "Balalaika" << QPoint(177, 77) << "A4" << 1 << "balalaika_440_Ad4.mp3";
+    QTest::newRow("banjo") << "Banjo" << QPoint(118, 100) << "D3" << 1 << "banjo_440_Dd3.mp3";
+    QTest::newRow("mandolin") << "Mandolin" << QPoint(231, 112) << "G3" << 1 << "mandolin_440_Gd3.mp3";
 }
 
 void TestStringHits::clickPlaysAndReports()

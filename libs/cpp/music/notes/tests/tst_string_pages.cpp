@@ -132,6 +132,19 @@ void TestStringPages::addPageRows()
     QTest::addColumn<Layout>("layout");
     QTest::newRow("ukulele") << "Ukulele" << "ukulele" << "ukulele_440_C4.mp3" << "QMMusic::UkuleleShop"
                              << Layout{1.6f, 8, 16, 6, 0, true, false};
+    QTest::newRow("violin") << "Violin" << "violin" << "violin_440_C4.mp3" << "QMMusic::ViolinShop"
+                            << Layout{1.55f, 8, 17, 6, 0, true, false};
+    QTest::newRow("viola") << "Viola" << "viola" << "viola_440_C5.mp3" << "QMMusic::ViolinShop"
+                           << Layout{1.47f, 10, 19, 6, 0, true, false};
+    // Built with the stored octave clef, which reads an octave lower.
+    QTest::newRow("bass") << "Bass" << "bass" << "bass_440_C4.mp3" << "QMMusic::BassShop"
+                          << Layout{1.94f, 11, 25, 9, 7, false, true};
+    QTest::newRow("balalaika") << "Balalaika" << "balalaika" << "balalaika_440_B4.mp3" << "QMMusic::BalalaikaShop"
+                               << Layout{1.53f, 7, 15, 6, 0, true, false};
+    QTest::newRow("banjo") << "Banjo" << "banjo" << "banjo_440_C4.mp3" << "QMMusic::BanjoShop"
+                           << Layout{1.42f, 8, 19, 5, 0, true, false};
+    QTest::newRow("mandolin") << "Mandolin" << "mandolin" << "mandolin_440_C4.mp3" << "QMMusic::MandolinShop"
+                              << Layout{1.42f, 6, 17, 5, 0, true, false};
 }
 
 void TestStringPages::pageParts_data()
@@ -220,8 +233,6 @@ void TestStringPages::settingsDialogRelays()
 void TestStringPages::bassClefLayouts()
 {
     auto page = StringPagesTest::makePage("Bass");
-    if (!page)
-        QSKIP("no bass page");
     auto* staff = page->findChild<DecoratedNotesWidget*>("DecoratedNotesWidgetBass")->staff();
     // Built with the stored octave clef, which reads an octave lower.
     QCOMPARE(layoutOf(staff), (Layout{1.94f, 11, 25, 9, 7, false, true}));
