@@ -100,7 +100,8 @@ private slots:
     void bassClefLayouts();
     void ukuleleClickShowsOnStaff();
     void ukuleleStaffNoteMarksBoard();
-    void ukuleleTrainingRun();
+    void trainingRun_data();
+    void trainingRun();
 
 private:
     void addPageRows();
@@ -284,40 +285,54 @@ void TestStringPages::ukuleleStaffNoteMarksBoard()
     QCOMPARE(board->currentNoteKey(), QString("C5"));
 }
 
-void TestStringPages::ukuleleTrainingRun()
+void TestStringPages::trainingRun_data()
 {
-    auto page = StringPagesTest::makePage("Ukulele");
+    addPageRows();
+}
+
+void TestStringPages::trainingRun()
+{
+    QFETCH(QString, board);
+    auto page = StringPagesTest::makePage(board);
     page->resize(800, 700);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-    auto* board = page->findChild<BoardBase*>();
+    auto* boardWidget = page->findChild<BoardBase*>();
     auto* decorated = page->findChild<DecoratedNotesWidget*>();
     NotesTrainerWidget* trainer = decorated->trainer();
+    const StringBoards::Table* table = nullptr;
+    for (const StringBoards::Table* candidate : StringBoards::all()) {
+        if (candidate->instrument == board)
+            table = candidate;
+    }
+    QVERIFY(table);
     BoardFrame::setTrainingSeed(7);
 
-    QTest::mouseClick(board->findChild<QPushButton*>("DualButtonRight"), Qt::LeftButton);
+    QTest::mouseClick(boardWidget->findChild<QPushButton*>("DualButtonRight"), Qt::LeftButton);
     QVERIFY(trainer->isVisible());
     QTest::mouseClick(trainer->findChild<QPushButton*>("RoundButton"), Qt::LeftButton);
     QVERIFY(decorated->isTrainingRunning());
-    QVERIFY(board->isInTraining());
+    QVERIFY(boardWidget->isInTraining());
 
     // The first mark is already masked: of all the centres of its note,
     // only the marked one shows.
-    const QPoint marked = board->markedPoint();
-    const QImage shown = board->grab().toImage();
+    const QPoint marked = boardWidget->markedPoint();
+    const QImage shown = boardWidget->grab().toImage();
     QVERIFY(isMarkColour(shown.pixel(marked)));
-    const QString key = board->currentNoteKey();
+    const QString key = boardWidget->currentNoteKey();
     int hidden = 0;
-    for (const auto& hit : StringBoards::ukulele().centres) {
+    for (const auto& hit : table->centres) {
         if (StringBoards::keyOf(hit.note) != key || qAbs(hit.centre.x() - marked.x()) <= 45)
             continue;
         QVERIFY2(!isMarkColour(shown.pixel(hit.centre)), qPrintable(key));
         ++hidden;
     }
-    QVERIFY(hidden > 0);
+    // The ukulele's first note of this seed has marks elsewhere too.
+    if (board == QLatin1String("Ukulele"))
+        QVERIFY(hidden > 0);
 
     // Ten presses are ten answers, each followed by the next note.
-    QSignalSpy notes(board, &BoardBase::noteChanged);
+    QSignalSpy notes(boardWidget, &BoardBase::noteChanged);
     const QList<QPushButton*> keys = trainer->findChildren<QPushButton*>("Key");
     for (int i = 0; i < 10; ++i)
         QTest::mouseClick(keys.at(i % keys.size()), Qt::LeftButton);
@@ -335,18 +350,19 @@ void TestStringPages::ukuleleTrainingRun()
             text = box->textLabel()->text();
         modal->close();
     });
-    QTest::mouseClick(board->findChild<QPushButton*>("DualButtonLeft"), Qt::LeftButton);
+    QTest::mouseClick(boardWidget->findChild<QPushButton*>("DualButtonLeft"), Qt::LeftButton);
     QCOMPARE(title, QString("Info"));
     QCOMPARE(text, QString("please click Stop before initiatiing new actions."));
-    QVERIFY(board->findChild<QPushButton*>("DualButtonRight")->isChecked());
+    QVERIFY(boardWidget->findChild<QPushButton*>("DualButtonRight")->isChecked());
     QVERIFY(trainer->isVisible());
     QVERIFY(decorated->isTrainingRunning());
 
     // Stop clears the board's flag; Find Note then shows the staff again.
     QTest::mouseClick(trainer->findChild<QPushButton*>("RoundButton"), Qt::LeftButton);
-    QVERIFY(!board->isInTraining());
-    QTest::mouseClick(board->findChild<QPushButton*>("DualButtonLeft"), Qt::LeftButton);
+    QVERIFY(!boardWidget->isInTraining());
+    QTest::mouseClick(boardWidget->findChild<QPushButton*>("DualButtonLeft"), Qt::LeftButton);
     QVERIFY(decorated->staff()->isVisible());
+    QVERIFY(!trainer->isVisible());
 }
 
 TV_TEST_MAIN_APP(TestStringPages)
