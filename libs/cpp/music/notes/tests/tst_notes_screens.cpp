@@ -7,6 +7,8 @@
 #include "music/notes/DecoratedNotesWidget.h"
 #include "music/notes/NotesTrainerWidget.h"
 #include "music/notes/NotesWidget.h"
+#include "music/notes/PianoBoard.h"
+#include "music/notes/PianoTonespy.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -96,6 +98,7 @@ private slots:
     void staffSharpC4();
     void staffOctave();
     void decoratedTraining();
+    void pianoFind();
 };
 
 void TestNotesScreens::staffSharpC4()
@@ -154,6 +157,34 @@ void TestNotesScreens::decoratedTraining()
     QVERIFY(decorated->trainer()->isVisible());
     verifyNoBlankButton(host);
     save(host, "decorated-training.png");
+}
+
+void TestNotesScreens::pianoFind()
+{
+    auto* finder = new PianoTonespy;
+    Host host(finder);
+    showHost(host, 1100, 720);
+    PianoBoard* board = finder->board();
+    const auto framePoint = [board](double x, double y) {
+        return QPoint(int(x * board->width() / 800), int(y * board->height() / 194));
+    };
+    const QColor before = board->grab().toImage().pixelColor(framePoint(374, 90));
+
+    // The black key C4#, clicked in the upper band.
+    QTest::mouseClick(board, Qt::LeftButton, {}, framePoint(374, 90));
+    QCOMPARE(board->currentKey(), QString("41"));
+    NotesWidget* staff = finder->notesWidget()->staff();
+    QVERIFY(staff->noteLabelText().contains(">#C4<"));
+    // The clicked key is lit blue; its white neighbours are not.
+    const QImage keys = board->grab().toImage();
+    const QColor lit = keys.pixelColor(framePoint(374, 90));
+    QVERIFY(lit.blue() > lit.red() + 60 && lit != before);
+    for (const QPoint& other : {framePoint(365, 120), framePoint(380, 120)}) {
+        const QColor white = keys.pixelColor(other);
+        QVERIFY(qAbs(white.blue() - white.red()) < 30);
+    }
+    verifyNoBlankButton(host);
+    save(host, "piano-find.png");
 }
 
 TV_TEST_MAIN_APP(TestNotesScreens)
