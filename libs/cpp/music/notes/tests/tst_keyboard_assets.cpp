@@ -2,6 +2,8 @@
 // loads, and each mark lights exactly the places of its note.
 #include "AppTestMain.h"
 
+#include "music/notes/tables/GuitarTables.h"
+#include "music/notes/tables/NoteSpelling.h"
 #include "music/notes/tables/PianoKeys.h"
 
 #include <QImage>
@@ -25,6 +27,7 @@ private slots:
     void picturesLoad_data();
     void picturesLoad();
     void pianoMarksInsideTheirKeys();
+    void guitarMarksOnTheirCentres();
 };
 
 void TestKeyboardAssets::picturesLoad_data()
@@ -38,7 +41,12 @@ void TestKeyboardAssets::picturesLoad_data()
         const QString name = QString(":/Piano_%1.png").arg(n);
         QTest::newRow(qPrintable(name)) << name << board;
     }
-    for (const char* name : {":/pianoleft.jpg", ":/pianoright.jpg"})
+    QTest::newRow("Guitar_0@2x.jpg") << ":/Guitar_0@2x.jpg" << board;
+    for (const QString& key : GuitarTables::noteKeys()) {
+        const QString name = QString(":/Guitar_%1@2x.png").arg(key);
+        QTest::newRow(qPrintable(name)) << name << board;
+    }
+    for (const char* name : {":/pianoleft.jpg", ":/pianoright.jpg", ":/guitarleft.jpg", ":/guitarright.jpg"})
         QTest::newRow(name) << name << decoration;
 }
 
@@ -72,6 +80,35 @@ void TestKeyboardAssets::pianoMarksInsideTheirKeys()
                     continue;
                 const bool own = std::any_of(rects.begin(), rects.end(), [&](const QRect& r) { return r.contains(x, y); });
                 QVERIFY2(own, qPrintable(QString("key %1 inked at %2,%3").arg(n).arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+void TestKeyboardAssets::guitarMarksOnTheirCentres()
+{
+    QCOMPARE(GuitarTables::noteKeys().size(), 47);
+    QCOMPARE(GuitarTables::centresInTestOrder().size(), 6 * 24);
+    for (const QString& key : GuitarTables::noteKeys()) {
+        const QImage mark = QImage(QString(":/Guitar_%1@2x.png").arg(key)).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(mark.hasAlphaChannel());
+        QVector<QPoint> centres;
+        for (const GuitarTables::Centre& centre : GuitarTables::centresInTestOrder()) {
+            const int sign = centre.note.endsWith('#') ? 1 : 0;
+            if (NoteSpelling::keyFor(centre.note.left(2), sign) == key)
+                centres << centre.point * 2;
+        }
+        QVERIFY2(!centres.isEmpty(), qPrintable(key));
+        for (const QPoint& c : centres)
+            QVERIFY2(inked(mark, c.x(), c.y()), qPrintable(QString("%1 unlit at %2,%3").arg(key).arg(c.x()).arg(c.y())));
+        for (int y = 0; y < mark.height(); ++y) {
+            for (int x = 0; x < mark.width(); ++x) {
+                if (!inked(mark, x, y))
+                    continue;
+                const bool near = std::any_of(centres.begin(), centres.end(), [&](const QPoint& c) {
+                    return (x - c.x()) * (x - c.x()) + (y - c.y()) * (y - c.y()) <= 12 * 12;
+                });
+                QVERIFY2(near, qPrintable(QString("%1 inked at %2,%3").arg(key).arg(x).arg(y)));
             }
         }
     }

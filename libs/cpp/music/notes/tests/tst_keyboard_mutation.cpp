@@ -5,6 +5,7 @@
 // the instrument has.
 #include "TestSupport.h"
 
+#include "music/notes/tables/GuitarTables.h"
 #include "music/notes/tables/PianoKeys.h"
 
 #include <QRandomGenerator>
@@ -46,6 +47,8 @@ class TestKeyboardMutation : public QObject
 private slots:
     void pianoKeyNumbers();
     void pianoHits();
+    void guitarHits();
+    void guitarDraws();
 };
 
 void TestKeyboardMutation::pianoKeyNumbers()
@@ -87,6 +90,38 @@ void TestKeyboardMutation::pianoHits()
             return x >= r.left() && x < r.right() && y >= r.top() && y < r.bottom();
         });
         QVERIFY2(onKey, qPrintable(QString("%1 at %2,%3").arg(note).arg(x).arg(y)));
+    }
+}
+
+void TestKeyboardMutation::guitarHits()
+{
+    QRandomGenerator rng(194);
+    for (int round = 0; round < Rounds; ++round) {
+        const int x = rng.bounded(10) == 0 ? anyInt(rng) : rng.bounded(-20, 821);
+        const int y = rng.bounded(10) == 0 ? anyInt(rng) : rng.bounded(-20, 215);
+        const QString note = GuitarTables::noteAt(QPoint(x, y));
+        if (note.isEmpty())
+            continue;
+        // A note of the board, named by a centre whose box holds the point.
+        const QVector<GuitarTables::Centre>& centres = GuitarTables::centresInTestOrder();
+        const bool held = std::any_of(centres.begin(), centres.end(), [&](const GuitarTables::Centre& c) {
+            return c.note == note && BoardFrame::isNearPoint(c.point.x(), c.point.y(), QPoint(x, y));
+        });
+        QVERIFY2(held, qPrintable(QString("%1 at %2,%3").arg(note).arg(x).arg(y)));
+    }
+}
+
+void TestKeyboardMutation::guitarDraws()
+{
+    QRandomGenerator rng(2222);
+    for (int round = 0; round < Rounds; ++round) {
+        const int min = rng.bounded(10) == 0 ? anyInt(rng) : rng.bounded(-5, 30);
+        const int max = rng.bounded(10) == 0 ? anyInt(rng) : rng.bounded(-5, 30);
+        const BoardFrame::Position drawn = GuitarTables::drawPosition(min, max, rng);
+        QVERIFY(drawn.string >= 0 && drawn.string < GuitarTables::StringCount);
+        QVERIFY(drawn.fret >= 0 && drawn.fret <= GuitarTables::LastFret);
+        QCOMPARE(drawn.point, GuitarTables::pointMap().value(drawn.string).at(drawn.fret));
+        QCOMPARE(GuitarTables::noteAt(drawn.point), GuitarTables::noteOf(drawn.string, drawn.fret));
     }
 }
 

@@ -5,10 +5,14 @@
 #include "FakeAudioBackend.h"
 
 #include "music/notes/DecoratedNotesWidget.h"
+#include "music/notes/GuitarBoard.h"
+#include "music/notes/GuitarBoard_p.h"
+#include "music/notes/GuitarTonespy.h"
 #include "music/notes/NotesTrainerWidget.h"
 #include "music/notes/NotesWidget.h"
 #include "music/notes/PianoBoard.h"
 #include "music/notes/PianoTonespy.h"
+#include "widgets/App.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -99,6 +103,9 @@ private slots:
     void staffOctave();
     void decoratedTraining();
     void pianoFind();
+    void guitarClefs_data();
+    void guitarClefs();
+    void guitarTraining();
 };
 
 void TestNotesScreens::staffSharpC4()
@@ -185,6 +192,63 @@ void TestNotesScreens::pianoFind()
     }
     verifyNoBlankButton(host);
     save(host, "piano-find.png");
+}
+
+void TestNotesScreens::guitarClefs_data()
+{
+    QTest::addColumn<bool>("octave");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("octave clef") << true << "guitar-octave.png";
+    QTest::newRow("normal clef") << false << "guitar-normal.png";
+}
+
+void TestNotesScreens::guitarClefs()
+{
+    QFETCH(bool, octave);
+    QFETCH(QString, file);
+    QMWidgets::App::setSettingsValue("KeyClef8", octave);
+    auto* finder = new GuitarTonespy;
+    Host host(finder);
+    showHost(host, 1100, 760);
+    GuitarBoard* board = finder->board();
+    // G3 at fret 5 of the D string: marked on three strings, named on the
+    // staff.
+    QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(300 * board->width() / 800, 113 * board->height() / 194));
+    QCOMPARE(board->currentNoteKey(), QString("G3"));
+    NotesWidget* staff = finder->notesWidget()->staff();
+    QVERIFY(staff->noteLabelText().contains(">G3<"));
+    QCOMPARE(staff->middleCPosition(), octave ? 23 : 30);
+    verifyNoBlankButton(host);
+    save(host, file);
+}
+
+void TestNotesScreens::guitarTraining()
+{
+    auto* finder = new GuitarTonespy;
+    Host host(finder);
+    showHost(host, 1100, 760);
+    GuitarBoard* board = finder->board();
+    DecoratedNotesWidget* decorated = finder->notesWidget();
+    QTest::mouseClick(board->findChild<QPushButton*>("DualButtonRight"), Qt::LeftButton);
+    // The run's first draw: the A string at fret 7, E3, which the picture
+    // marks on four strings; only the drawn spot shows.
+    Detail::setNextGuitarDraw(1, 7);
+    QTest::mouseClick(decorated->trainer()->findChild<QPushButton*>("RoundButton"), Qt::LeftButton);
+    QVERIFY(board->isInTraining());
+    QCOMPARE(board->currentNoteKey(), QString("E3"));
+    settle();
+    const QImage image = board->grab().toImage();
+    const auto at = [&](int x, int y) {
+        return image.pixelColor(x * board->width() / 800, y * board->height() / 194);
+    };
+    const QColor drawn = at(369, 127);
+    QVERIFY(drawn.blue() > drawn.red() + 60);
+    // E3 also sits at fret 2 of the D string, far outside the kept band.
+    const QColor hidden = at(184, 114);
+    QVERIFY(hidden.blue() < hidden.red() + 30);
+    verifyNoBlankButton(host);
+    save(host, "guitar-training.png");
+    QTest::mouseClick(decorated->trainer()->findChild<QPushButton*>("RoundButton"), Qt::LeftButton);
 }
 
 TV_TEST_MAIN_APP(TestNotesScreens)
