@@ -718,6 +718,83 @@
     </message>
 </context>
 <context>
+    <name>QMMusic::UkuleleTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::ViolinTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::ViolaTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::BassTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::BalalaikaTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::BanjoTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::MandolinTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
+    </message>
+</context>
+<context>
     <name>QMMusic::StringsRangeWidget</name>
     <message>
         <source>Strings:</source>

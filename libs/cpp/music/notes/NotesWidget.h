@@ -58,6 +58,11 @@ public:
     QString currentNote() const { return m_strCurrentNote; }
     QString currentNoteFile() const { return m_strCurrentNoteFile; }
     QString noteLabelText() const;
+    // The layout set by the setters and the clef.
+    Staff::Settings staffSettings() const;
+    bool isBassStaffHidden() const { return m_bBassHidden; }
+    bool isTrebleStaffHidden() const { return m_bTrebleHidden; }
+    QString instrument() const { return m_strInstrument; }
 
 signals:
     void noteChanged(QString note, int sign);
@@ -82,7 +87,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    Staff::Settings staffSettings() const;
     int buttonSign() const;
     void setNoteLabel(const QString& name, const QString& text, int sign);
     void announceNote(const QString& name, const QString& text);

@@ -3,6 +3,9 @@
 // folder TV_SCREENS_DIR names.
 #include "AppTestMain.h"
 #include "FakeAudioBackend.h"
+#include "StringPagesTest.h"
+#include "music/notes/tables/BoardFrame_p.h"
+#include "music/notes/tables/StringBoards.h"
 
 #include "music/notes/DecoratedNotesWidget.h"
 #include "music/notes/GuitarBoard.h"
@@ -99,6 +102,9 @@ class TestNotesScreens : public QObject
 private slots:
     void initTestCase() { FakeAudioBackend::install(); }
     void cleanupTestCase() { FakeAudioBackend::uninstall(); }
+    void stringPage_data();
+    void stringPage();
+    void bassNormalClef();
     void staffSharpC4();
     void staffOctave();
     void decoratedTraining();
@@ -107,6 +113,66 @@ private slots:
     void guitarClefs();
     void guitarTraining();
 };
+
+void TestNotesScreens::stringPage_data()
+{
+    QTest::addColumn<QString>("board");
+    for (const StringBoards::Table* table : StringBoards::all())
+        QTest::newRow(qPrintable(table->instrument)) << table->instrument;
+}
+
+// A string board's page: a note found by a click, then a training run.
+void TestNotesScreens::stringPage()
+{
+    QFETCH(QString, board);
+    auto page = StringPagesTest::makePage(board);
+    if (!page)
+        QSKIP("no page yet");
+    page->resize(800, 640);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    auto* boardWidget = page->findChild<BoardBase*>();
+    auto* decorated = page->findChild<DecoratedNotesWidget*>();
+    QCOMPARE(boardWidget->width(), 800);
+
+    // The third fret of the second row, on a board at one pixel per unit.
+    const StringBoards::Table* table = nullptr;
+    for (const StringBoards::Table* candidate : StringBoards::all()) {
+        if (candidate->instrument == board)
+            table = candidate;
+    }
+    const QPoint at = table->points.value(1).at(3);
+    QTest::mouseClick(boardWidget, Qt::LeftButton, {}, at);
+    decorated->staff()->repaint();
+    QVERIFY(!boardWidget->currentNoteKey().isEmpty());
+    QCOMPARE(decorated->staff()->currentNote(), StringBoards::noteAt(*table, at).left(2));
+    const QString word = board.toLower();
+    save(*page, word + "-find.png");
+
+    BoardFrame::setTrainingSeed(5);
+    QTest::mouseClick(boardWidget->findChild<QPushButton*>("DualButtonRight"), Qt::LeftButton);
+    QTest::mouseClick(decorated->trainer()->findChild<QPushButton*>("RoundButton"), Qt::LeftButton);
+    QVERIFY(boardWidget->isInTraining());
+    save(*page, word + "-training.png");
+    QTest::mouseClick(decorated->trainer()->findChild<QPushButton*>("RoundButton"), Qt::LeftButton);
+}
+
+void TestNotesScreens::bassNormalClef()
+{
+    auto page = StringPagesTest::makePage("Bass");
+    if (!page)
+        QSKIP("no bass page yet");
+    QMWidgets::App::setSettingsValue("KeyClef8", false);
+    page->slotClefChanged();
+    QMWidgets::App::setSettingsValue("KeyClef8", true);
+    page->resize(800, 640);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    auto* boardWidget = page->findChild<BoardBase*>();
+    QTest::mouseClick(boardWidget, Qt::LeftButton, {}, QPoint(170, 91));
+    page->findChild<DecoratedNotesWidget*>()->staff()->repaint();
+    save(*page, "bass-normal-clef.png");
+}
 
 void TestNotesScreens::staffSharpC4()
 {

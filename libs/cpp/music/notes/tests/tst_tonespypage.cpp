@@ -4,6 +4,7 @@
 #include "music/notes/TonespyMainPage.h"
 #include "music/notes/TonespyMainPage_p.h"
 #include "music/notes/TonespySettingsDialog.h"
+#include "music/notes/UkuleleTonespyMainPage.h"
 #include "widgets/App.h"
 #include "widgets/PromoMenuBar.h"
 
@@ -42,18 +43,6 @@ public:
 };
 
 } // namespace
-
-namespace QMMusic {
-
-// Named like the ukulele's page, so the page base takes it for one.
-class UkuleleTonespyMainPage : public TonespyMainPage
-{
-    Q_OBJECT
-public:
-    void installShop() override {}
-};
-
-} // namespace QMMusic
 
 using namespace QMMusic;
 

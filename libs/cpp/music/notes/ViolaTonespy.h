@@ -1,0 +1,30 @@
+#pragma once
+
+#include "music/notes/TonespyBase.h"
+
+namespace QMMusic {
+
+class DecoratedNotesWidget;
+class ViolaBoard;
+
+// The viola's finder frame: its board below a staff framed by two
+// decorations, the two joined both ways. It opens in Find Note mode.
+class ViolaTonespy : public TonespyBase
+{
+    Q_OBJECT
+public:
+    explicit ViolaTonespy(QWidget* parent = nullptr);
+
+    void playTestNote() override;
+
+public slots:
+    // Refused with a message while a training run goes on.
+    void slotSetFindNoteMode();
+    void slotSetTraningMode();
+
+private:
+    DecoratedNotesWidget* m_pStaff = nullptr;
+    ViolaBoard* m_pBoard = nullptr;
+};
+
+} // namespace QMMusic
