@@ -152,11 +152,21 @@ void TestGuitarPage::staffFollowsStoredClef()
     GuitarTonespyMainPage page;
     showPage(page);
     NotesWidget* staff = finderOf(page)->notesWidget()->staff();
+    const StaffLayout& layout = octave ? octaveLayout : normalLayout;
+    const Staff::Settings settings = staff->staffSettings();
+    QCOMPARE(settings.firstLine, layout.firstLine);
+    QCOMPARE(settings.lineCount, layout.lineCount);
+    QCOMPARE(settings.lineOffset, layout.lineOffset);
+    QCOMPARE(settings.scale, layout.scale);
+    QCOMPARE(staff->isBassStaffHidden(), layout.bassHidden);
+    QVERIFY(!staff->isTrebleStaffHidden());
+    QCOMPARE(staff->instrument(), QString("guitar"));
     QCOMPARE(staff->lineCount(), 22);
     // The octave clef reads an octave lower: a note sits 7 steps higher.
     QCOMPARE(staff->middleCPosition(), octave ? 23 : 30);
     QCOMPARE(staff->lineStep(), staff->height() * 1.3f / 22);
-    const QImage expected = expectedStaff(staff, page.styleSheet(), octave ? octaveLayout : normalLayout);
+    // Drawn as a staff of that layout, the octave clef with its "8".
+    const QImage expected = expectedStaff(staff, page.styleSheet(), layout);
     QCOMPARE(shownStaff(staff), expected);
 }
 
@@ -251,13 +261,17 @@ void TestGuitarPage::boardAndStaffWired()
 void TestGuitarPage::volumeChangePlaysTestNote()
 {
     GuitarTonespyMainPage page;
-    TvTest::whenModal([](QWidget* modal) {
-        if (auto* dialog = qobject_cast<TonespySettingsDialog*>(modal))
+    QString opened;
+    TvTest::whenModal([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<TonespySettingsDialog*>(modal)) {
+            opened = dialog->property("instrument").toString();
             emit dialog->volumeChanged();
+        }
         modal->close();
     });
     page.slotShowSettings();
     const QString path = QMWidgets::App::instance()->resourcesPath() + "guitar_440_C4.mp3";
+    QCOMPARE(opened, QString("guitar"));
     QCOMPARE(playedSounds(), (QList<QPair<QString, int>>{{path, 66}}));
 }
 

@@ -137,6 +137,15 @@ void TestPianoPage::noButtonsNoTraining()
     QCOMPARE(finder->board()->currentKey(), QString("40"));
     QVERIFY(decorated->staff()->isVisible());
     QVERIFY(!decorated->trainer()->isVisible());
+    // The staff keeps its default grand staff, for the piano's samples.
+    NotesWidget* staff = decorated->staff();
+    const Staff::Settings defaults = NotesWidget().staffSettings();
+    QCOMPARE(staff->staffSettings().firstLine, defaults.firstLine);
+    QCOMPARE(staff->staffSettings().lineCount, defaults.lineCount);
+    QCOMPARE(staff->staffSettings().lineOffset, defaults.lineOffset);
+    QCOMPARE(staff->staffSettings().scale, defaults.scale);
+    QVERIFY(!staff->isBassStaffHidden() && !staff->isTrebleStaffHidden());
+    QCOMPARE(staff->instrument(), QString("piano"));
     // Neither clef changes the grand staff.
     const QImage before = decorated->grab().toImage();
     finder->applyOctaveClef();
@@ -147,13 +156,17 @@ void TestPianoPage::noButtonsNoTraining()
 void TestPianoPage::volumeChangePlaysTestNote()
 {
     PianoTonespyMainPage page;
-    TvTest::whenModal([](QWidget* modal) {
-        if (auto* dialog = qobject_cast<TonespySettingsDialog*>(modal))
+    QString opened;
+    TvTest::whenModal([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<TonespySettingsDialog*>(modal)) {
+            opened = dialog->property("instrument").toString();
             emit dialog->volumeChanged();
+        }
         modal->close();
     });
     page.slotShowSettings();
     const QString path = QMWidgets::App::instance()->resourcesPath() + "piano_440_C4.mp3";
+    QCOMPARE(opened, QString("piano"));
     QCOMPARE(playedSounds(), (QList<QPair<QString, int>>{{path, 71}}));
 }
 
