@@ -636,6 +636,28 @@
     </message>
 </context>
 <context>
+    <name>QMMusic::GuitarBoard</name>
+    <message>
+        <source>Find Note</source>
+        <translation>Note finden</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::GuitarTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Bitte zuerst auf Stopp klicken, bevor eine neue Aktion beginnt.</translation>
+    </message>
+</context>
+<context>
     <name>QMMusic::NotesWidget</name>
     <message>
         <source>do</source>

@@ -636,6 +636,28 @@
     </message>
 </context>
 <context>
+    <name>QMMusic::GuitarBoard</name>
+    <message>
+        <source>Find Note</source>
+        <translation>Найти ноту</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Тренировка</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::GuitarTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Сначала нажмите «Стоп», а затем начинайте новое действие.</translation>
+    </message>
+</context>
+<context>
     <name>QMMusic::NotesWidget</name>
     <message>
         <source>do</source>

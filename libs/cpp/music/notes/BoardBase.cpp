@@ -1,6 +1,7 @@
 #include "music/notes/BoardBase.h"
 
 #include "music/notes/TonespySettingsDialog.h"
+#include "music/notes/tables/MarkMask.h"
 #include "music/notes/tables/NoteSpelling.h"
 #include "QMMultiMedia/AudioPoolPlayer.h"
 #include "widgets/App.h"
@@ -152,23 +153,7 @@ bool BoardBase::isNearPoint(const int& x, const int& y, const QPoint& p)
 
 QPixmap BoardBase::maskedPixmap(const QPixmap& pixmap)
 {
-    QPixmap copy = pixmap;
-    copy.setDevicePixelRatio(1);
-    if (copy.isNull() || width() <= 0)
-        return copy;
-    const float s = float(copy.width()) / float(width());
-    const int cx = int(float(m_nMarkedX) * s);
-    const qreal r = QMWidgets::App::devicePixelRatio();
-    const int h = copy.height();
-    const int left = int(cx - 40 * r);
-    const int right = int(cx + 40 * r);
-
-    QPainter painter(&copy);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (left > 0)
-        painter.fillRect(QRect(0, 0, left, h), Qt::transparent);
-    painter.fillRect(QRect(right, 0, copy.width(), h), Qt::transparent);
-    return copy;
+    return MarkMask::maskedToBand(pixmap, m_nMarkedX, width(), QMWidgets::App::devicePixelRatio());
 }
 
 void BoardBase::mousePressEvent(QMouseEvent* event)

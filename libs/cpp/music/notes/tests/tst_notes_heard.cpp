@@ -5,6 +5,9 @@
 #include "PitchMeasure.h"
 #include "StringPagesTest.h"
 
+#include "music/notes/GuitarBoard.h"
+#include "music/notes/PianoBoard.h"
+
 #include "QMMultiMedia/AudioPoolPlayer.h"
 #include "widgets/App.h"
 
@@ -24,6 +27,8 @@ private slots:
     void cleanupTestCase();
     void clickIsHeard_data();
     void clickIsHeard();
+    void pianoKeyIsHeard();
+    void guitarStringIsHeard();
 
 private:
     QProcess m_keepAlive;
@@ -102,6 +107,78 @@ void TestNotesHeard::clickIsHeard()
         measurePitch(heard.data() + onset + size_t(0.2 * 44100), size_t(0.4 * 44100), 44100.0, frequency);
     qInfo("heard %.3f Hz", measured);
     QVERIFY2(std::abs(measured - frequency) <= 0.01 * frequency, qPrintable(QString::number(measured)));
+}
+
+namespace {
+
+// Waits until the pool's sound has ended and the recording since mark holds
+// it, then measures the pitch heard near nominal.
+void measureHeard(const QByteArray& recorded, qint64 mark, double nominal, double* measured)
+{
+    QMMultiMedia::AudioPoolPlayer* pool = QMMultiMedia::AudioPoolPlayer::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(pool->pool()->players().isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(recorded.size() - mark >= 2 * 44100 * 2, 5000);
+    QTest::qWait(300);
+
+    const auto* pcm = reinterpret_cast<const qint16*>(recorded.constData()) + mark / 2;
+    const size_t count = size_t(recorded.size() - mark) / 2;
+    std::vector<float> heard(count);
+    for (size_t i = 0; i < count; ++i)
+        heard[i] = pcm[i] / 32768.0f;
+    size_t onset = 0;
+    while (onset < count && std::abs(heard[onset]) < 0.01f)
+        ++onset;
+    QVERIFY2(onset + size_t(0.8 * 44100) <= count, "nothing was heard");
+    *measured = measurePitch(heard.data() + onset + size_t(0.2 * 44100), size_t(0.4 * 44100), 44100.0, nominal);
+    qInfo("heard %.3f Hz", *measured);
+}
+
+} // namespace
+
+void TestNotesHeard::pianoKeyIsHeard()
+{
+    QMWidgets::App::setSettingsValue("KeyVolume", 100);
+    PianoBoard board;
+    board.resize(800, 194);
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    QSignalSpy files(&board, &PianoBoard::noteFileChanged);
+    const qint64 mark = m_recorded.size();
+
+    // The A4 key, in its lower band.
+    QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(440, 120));
+
+    QCOMPARE(files.count(), 1);
+    QVERIFY(files.at(0).at(0).toString().endsWith("/piano_440_A4.mp3"));
+    QVERIFY(QFile::exists(files.at(0).at(0).toString()));
+    double measured = 0;
+    measureHeard(m_recorded, mark, 440.0, &measured);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(std::abs(measured - 440.0) <= 4.4, qPrintable(QString::number(measured)));
+}
+
+void TestNotesHeard::guitarStringIsHeard()
+{
+    QMWidgets::App::setSettingsValue("KeyVolume", 100);
+    GuitarBoard board;
+    board.resize(800, 194);
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    QSignalSpy files(&board, &GuitarBoard::noteFileChanged);
+    const qint64 mark = m_recorded.size();
+
+    // The open A string.
+    QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(104, 122));
+
+    QCOMPARE(files.count(), 1);
+    QVERIFY(files.at(0).at(0).toString().endsWith("/guitar_440_A2.mp3"));
+    QVERIFY(QFile::exists(files.at(0).at(0).toString()));
+    double measured = 0;
+    measureHeard(m_recorded, mark, 110.0, &measured);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(std::abs(measured - 110.0) <= 1.1, qPrintable(QString::number(measured)));
 }
 
 TV_TEST_MAIN_APP(TestNotesHeard)

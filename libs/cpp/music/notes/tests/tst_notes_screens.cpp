@@ -8,8 +8,14 @@
 #include "music/notes/tables/StringBoards.h"
 
 #include "music/notes/DecoratedNotesWidget.h"
+#include "music/notes/GuitarBoard.h"
+#include "music/notes/GuitarBoard_p.h"
+#include "music/notes/GuitarTonespy.h"
 #include "music/notes/NotesTrainerWidget.h"
 #include "music/notes/NotesWidget.h"
+#include "music/notes/PianoBoard.h"
+#include "music/notes/PianoTonespy.h"
+#include "widgets/App.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -102,6 +108,10 @@ private slots:
     void staffSharpC4();
     void staffOctave();
     void decoratedTraining();
+    void pianoFind();
+    void guitarClefs_data();
+    void guitarClefs();
+    void guitarTraining();
 };
 
 void TestNotesScreens::stringPage_data()
@@ -220,6 +230,91 @@ void TestNotesScreens::decoratedTraining()
     QVERIFY(decorated->trainer()->isVisible());
     verifyNoBlankButton(host);
     save(host, "decorated-training.png");
+}
+
+void TestNotesScreens::pianoFind()
+{
+    auto* finder = new PianoTonespy;
+    Host host(finder);
+    showHost(host, 1100, 720);
+    PianoBoard* board = finder->board();
+    const auto framePoint = [board](double x, double y) {
+        return QPoint(int(x * board->width() / 800), int(y * board->height() / 194));
+    };
+    const QColor before = board->grab().toImage().pixelColor(framePoint(374, 90));
+
+    // The black key C4#, clicked in the upper band.
+    QTest::mouseClick(board, Qt::LeftButton, {}, framePoint(374, 90));
+    QCOMPARE(board->currentKey(), QString("41"));
+    NotesWidget* staff = finder->notesWidget()->staff();
+    QVERIFY(staff->noteLabelText().contains(">#C4<"));
+    // The clicked key is lit blue; its white neighbours are not.
+    const QImage keys = board->grab().toImage();
+    const QColor lit = keys.pixelColor(framePoint(374, 90));
+    QVERIFY(lit.blue() > lit.red() + 60 && lit != before);
+    for (const QPoint& other : {framePoint(365, 120), framePoint(380, 120)}) {
+        const QColor white = keys.pixelColor(other);
+        QVERIFY(qAbs(white.blue() - white.red()) < 30);
+    }
+    verifyNoBlankButton(host);
+    save(host, "piano-find.png");
+}
+
+void TestNotesScreens::guitarClefs_data()
+{
+    QTest::addColumn<bool>("octave");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("octave clef") << true << "guitar-octave.png";
+    QTest::newRow("normal clef") << false << "guitar-normal.png";
+}
+
+void TestNotesScreens::guitarClefs()
+{
+    QFETCH(bool, octave);
+    QFETCH(QString, file);
+    QMWidgets::App::setSettingsValue("KeyClef8", octave);
+    auto* finder = new GuitarTonespy;
+    Host host(finder);
+    showHost(host, 1100, 760);
+    GuitarBoard* board = finder->board();
+    // G3 at fret 5 of the D string: marked on three strings, named on the
+    // staff.
+    QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(300 * board->width() / 800, 113 * board->height() / 194));
+    QCOMPARE(board->currentNoteKey(), QString("G3"));
+    NotesWidget* staff = finder->notesWidget()->staff();
+    QVERIFY(staff->noteLabelText().contains(">G3<"));
+    QCOMPARE(staff->middleCPosition(), octave ? 23 : 30);
+    verifyNoBlankButton(host);
+    save(host, file);
+}
+
+void TestNotesScreens::guitarTraining()
+{
+    auto* finder = new GuitarTonespy;
+    Host host(finder);
+    showHost(host, 1100, 760);
+    GuitarBoard* board = finder->board();
+    DecoratedNotesWidget* decorated = finder->notesWidget();
+    QTest::mouseClick(board->findChild<QPushButton*>("DualButtonRight"), Qt::LeftButton);
+    // The run's first draw: the A string at fret 7, E3, which the picture
+    // marks on four strings; only the drawn spot shows.
+    Detail::setNextGuitarDraw(1, 7);
+    QTest::mouseClick(decorated->trainer()->findChild<QPushButton*>("RoundButton"), Qt::LeftButton);
+    QVERIFY(board->isInTraining());
+    QCOMPARE(board->currentNoteKey(), QString("E3"));
+    settle();
+    const QImage image = board->grab().toImage();
+    const auto at = [&](int x, int y) {
+        return image.pixelColor(x * board->width() / 800, y * board->height() / 194);
+    };
+    const QColor drawn = at(369, 127);
+    QVERIFY(drawn.blue() > drawn.red() + 60);
+    // E3 also sits at fret 2 of the D string, far outside the kept band.
+    const QColor hidden = at(184, 114);
+    QVERIFY(hidden.blue() < hidden.red() + 30);
+    verifyNoBlankButton(host);
+    save(host, "guitar-training.png");
+    QTest::mouseClick(decorated->trainer()->findChild<QPushButton*>("RoundButton"), Qt::LeftButton);
 }
 
 TV_TEST_MAIN_APP(TestNotesScreens)
