@@ -97,7 +97,8 @@ void TestBassBanjoAdvisers::bassEngineChoice()
         tune(bass, before);
     if (!tuning.isEmpty())
         tune(bass, tuning);
-    const QStringList open = tuning.isEmpty() ? row(QMMusic::BassChordsAdviser::tunings(), "Standard (4 String)") : tuning;
+    const QStringList open =
+        tuning.isEmpty() ? row(QMMusic::BassChordsAdviser::tunings(), "Standard (4 String)") : tuning;
     QCOMPARE(bass.stringsCount(), strings);
 
     std::unique_ptr<QMMusic::BaseChordsAdviser> engine;
@@ -188,8 +189,9 @@ void TestBassBanjoAdvisers::banjoExamples_data()
     QTest::newRow("C-A#-D-E-G at 2") << 2 << "C-A#-D-E-G" << 26
                                      << Fingerings {{-1, 2, 3, 3, 5}, {-1, 5, 3, 3, 2}, {0, -1, 3, 3, 2}};
     // Six notes: each run of five, the short string giving the G.
-    QTest::newRow("C-A#-D-E-F-G at 2") << 2 << "C-A#-D-E-F-G" << 4
-                                       << Fingerings {{0, 2, 3, 3, 3}, {0, 3, 3, 3, 2}, {0, 2, 5, 3, 3}, {0, 3, 5, 3, 2}};
+    QTest::newRow("C-A#-D-E-F-G at 2")
+        << 2 << "C-A#-D-E-F-G" << 4
+        << Fingerings {{0, 2, 3, 3, 3}, {0, 3, 3, 3, 2}, {0, 2, 5, 3, 3}, {0, 3, 5, 3, 2}};
 }
 
 void TestBassBanjoAdvisers::banjoExamples()

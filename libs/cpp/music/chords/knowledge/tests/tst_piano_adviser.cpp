@@ -90,7 +90,8 @@ void TestPianoAdviser::keyNames()
     QCOMPARE(piano.notesOfFingering(1, 13, 25, 31, 10, 22, 0), QString("C#-C#-C#-G-A#-A#-"));
     // The open-strings fingering a map page builds from the string count.
     QCOMPARE(piano.stringsCount(), 6);
-    QCOMPARE(piano.noteNamesOfFingering(QVector<int>(piano.stringsCount(), 0)), QStringList({"C4", "C4", "C4", "C4", "C4", "C4"}));
+    QCOMPARE(piano.noteNamesOfFingering(QVector<int>(piano.stringsCount(), 0)),
+             QStringList({"C4", "C4", "C4", "C4", "C4", "C4"}));
     // Tuning changes nothing.
     piano.setTuning("E2", "A2", "D3", "G3", "B3", "E4", "");
     QCOMPARE(piano.fingerings(1, "C-E-G"), (Fingerings {{0, 4, 7}}));
