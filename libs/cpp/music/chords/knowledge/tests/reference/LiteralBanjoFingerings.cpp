@@ -75,9 +75,10 @@ QList<QVector<int>> LiteralBanjoFingerings::findFingerings(int position, const Q
             for (int s3 : candidates) {
                 for (int s4 : candidates) {
                     for (int s5 : candidates) {
-                        const QVector<int> frets = {s1, s2, s3, s4, s5};
-                        if (!frets.contains(position))
+                        if (s1 != position && s2 != position && s3 != position && s4 != position
+                            && s5 != position)
                             continue;
+                        const QVector<int> frets = {s1, s2, s3, s4, s5};
                         if (notesMatchFormula(notesOfFingering(frets), formula))
                             result.append(frets);
                     }
