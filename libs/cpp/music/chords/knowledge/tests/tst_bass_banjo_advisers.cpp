@@ -64,41 +64,39 @@ void compareSamples(const QMMusic::BaseChordsAdviser& adviser,
 
 void TestBassBanjoAdvisers::bassEngineChoice_data()
 {
-    QTest::addColumn<QStringList>("before");
-    QTest::addColumn<QStringList>("tuning");
+    // The tunings given one after the other; the last one counts.
+    QTest::addColumn<QList<QStringList>>("tunings");
     QTest::addColumn<int>("strings");
     QTest::addColumn<int>("engineStrings");
 
-    const QStringList none;
     const QStringList seven = {"B0", "E1", "A1", "D2", "G2", "C3", "F3"};
-    // An empty tuning keeps the adviser as it was made.
-    QTest::newRow("new") << none << none << 4 << 4;
-    QTest::newRow("five notes") << none << QStringList {"B0", "E1", "A1", "D2", "G2"} << 5 << 5;
-    QTest::newRow("six notes, string 5 empty")
-        << none << QStringList {"E1", "A1", "D2", "G2", "", "C3"} << 6 << 6;
-    QTest::newRow("six notes") << none << QStringList {"B0", "E1", "A1", "D2", "G2", "C3"} << 6 << 6;
-    QTest::newRow("seven notes") << none << seven << 6 << 0;
-    QTest::newRow("four after seven") << seven << QStringList {"E1", "A1", "D2", "G2"} << 4 << 4;
-    QTest::newRow("five after seven, retuned")
-        << QStringList {"B0", "E1", "A1", "D2", "G2"} << QStringList {"C1", "F1", "A#1", "D#2", "G#2"} << 5 << 5;
-    QTest::newRow("seven empty strings") << none << QStringList {"", "", "", "", "", "", ""} << 4 << 4;
-    QTest::newRow("two notes") << none << QStringList {"A1", "D2"} << 4 << 4;
+    const QStringList five = {"B0", "E1", "A1", "D2", "G2"};
+    QTest::newRow("new") << QList<QStringList>() << 4 << 4;
+    QTest::newRow("five notes") << QList<QStringList> {five} << 5 << 5;
+    QTest::newRow("six notes, string 5 empty") << QList<QStringList> {{"E1", "A1", "D2", "G2", "", "C3"}} << 6 << 6;
+    QTest::newRow("six notes") << QList<QStringList> {{"B0", "E1", "A1", "D2", "G2", "C3"}} << 6 << 6;
+    QTest::newRow("seven notes") << QList<QStringList> {seven} << 6 << 0;
+    // The four-string engine last had D1: it answers for the new E1.
+    QTest::newRow("four after seven")
+        << QList<QStringList> {{"D1", "A1", "D2", "G2"}, seven, {"E1", "A1", "D2", "G2"}} << 4 << 4;
+    QTest::newRow("five after seven, new notes")
+        << QList<QStringList> {five, seven, {"C1", "F1", "A#1", "D#2", "G#2"}} << 5 << 5;
+    QTest::newRow("four after five") << QList<QStringList> {five, {"D1", "A1", "D2", "G2"}} << 4 << 4;
+    QTest::newRow("seven empty strings") << QList<QStringList> {{"", "", "", "", "", "", ""}} << 4 << 4;
+    QTest::newRow("two notes") << QList<QStringList> {{"A1", "D2"}} << 4 << 4;
 }
 
 void TestBassBanjoAdvisers::bassEngineChoice()
 {
-    QFETCH(QStringList, before);
-    QFETCH(QStringList, tuning);
+    QFETCH(QList<QStringList>, tunings);
     QFETCH(int, strings);
     QFETCH(int, engineStrings);
 
     QMMusic::BassChordsAdviser bass;
-    if (!before.isEmpty())
-        tune(bass, before);
-    if (!tuning.isEmpty())
+    for (const QStringList& tuning : tunings)
         tune(bass, tuning);
     const QStringList open =
-        tuning.isEmpty() ? row(QMMusic::BassChordsAdviser::tunings(), "Standard (4 String)") : tuning;
+        tunings.isEmpty() ? row(QMMusic::BassChordsAdviser::tunings(), "Standard (4 String)") : tunings.last();
     QCOMPARE(bass.stringsCount(), strings);
 
     std::unique_ptr<QMMusic::BaseChordsAdviser> engine;
