@@ -44,8 +44,8 @@ private:
     void checkRows(QMMusic::BaseChordsAdviser& adviser, const QMap<QString, QString>& table, Kind kind);
     // The banjo's five-string rows are compared with the literal search at
     // the compared position.
-    QString checkRow(QMMusic::BaseChordsAdviser& adviser, const QString& name, const QStringList& tuning,
-                     Kind kind, int comparedPosition);
+    QString checkRow(QMMusic::BaseChordsAdviser& adviser, const QStringList& tuning, Kind kind,
+                     int comparedPosition);
 
     QMMusic::ChordsExpert m_expert;
 };
@@ -61,21 +61,6 @@ void tune(QMMusic::BaseChordsAdviser& adviser, QStringList notes)
     adviser.setTuning(notes[0], notes[1], notes[2], notes[3], notes[4], notes[5], notes[6]);
 }
 
-// The pitch-class sets of the runs of `width` consecutive notes, wrapping
-// around, in order.
-QList<int> runClasses(const QString& formula, int width)
-{
-    const QStringList parts = formula.split('-');
-    QList<int> sets;
-    for (int i = 0; i < parts.size(); ++i) {
-        QStringList run;
-        for (int k = 0; k < width; ++k)
-            run.append(parts.at((i + k) % parts.size()));
-        sets.append(FingeringChecks::formulaClasses(run.join('-')));
-    }
-    return sets;
-}
-
 } // namespace
 
 void TestAdviserProperties::checkRows(QMMusic::BaseChordsAdviser& adviser, const QMap<QString, QString>& table,
@@ -86,14 +71,14 @@ void TestAdviserProperties::checkRows(QMMusic::BaseChordsAdviser& adviser, const
         // The literal search takes seconds a position: each row is compared
         // at one, a different one from row to row.
         const int comparedPosition = 1 + index * 5 % 22;
-        const QString problem = checkRow(adviser, row.key(), row.value().split('-'), kind, comparedPosition);
+        const QString problem = checkRow(adviser, row.value().split('-'), kind, comparedPosition);
         if (!problem.isEmpty())
             QFAIL(qPrintable(row.key() + ": " + problem));
     }
 }
 
-QString TestAdviserProperties::checkRow(QMMusic::BaseChordsAdviser& adviser, const QString& name,
-                                        const QStringList& tuning, Kind kind, int comparedPosition)
+QString TestAdviserProperties::checkRow(QMMusic::BaseChordsAdviser& adviser, const QStringList& tuning, Kind kind,
+                                        int comparedPosition)
 {
     tune(adviser, tuning);
     const int strings = tuning.size();
@@ -112,8 +97,9 @@ QString TestAdviserProperties::checkRow(QMMusic::BaseChordsAdviser& adviser, con
             const int notes = formula.count('-') + 1;
             const QList<int> searched = FingeringChecks::searchedClasses(formula, strings);
             // The banjo answers a five-note chord without a fingering of
-            // its own with its runs of four.
-            const QList<int> runsOfFour = banjo && notes == 5 ? runClasses(formula, 4) : QList<int>();
+            // its own with its runs of four, as four strings would.
+            const QList<int> runsOfFour =
+                banjo && notes == 5 ? FingeringChecks::searchedClasses(formula, 4) : QList<int>();
             for (int position = 1; position <= 22; ++position) {
                 const Fingerings found = adviser.fingerings(position, formula);
                 if (kind != Engine && adviser.findFingerings(position, formula) != found)
@@ -139,7 +125,7 @@ QString TestAdviserProperties::checkRow(QMMusic::BaseChordsAdviser& adviser, con
     }
     // Every row fingers some chords.
     if (total == 0)
-        return name + " fingers nothing";
+        return "no chord has a fingering";
     return QString();
 }
 
