@@ -3,7 +3,9 @@
 // types) at every position from 1 to 22. Each line gives the instrument
 // and its tuning, the time of the literal search and of the engine, the
 // number of fingerings, the ratio of the two times, and whether the two
-// lists are identical, in order.
+// lists are identical, in order. The banjo runs through its adviser, whose
+// five-string engine keeps the short string open or muted. The last line
+// times the piano adviser alone: every chord at inversions 1 to 6.
 // Goals: the guitar's engine time under 1 s; every line identical. A miss
 // exits 1.
 // The literal search takes minutes; its lines run on worker threads, as
@@ -11,11 +13,14 @@
 // the thread that ran the work, so a busy machine or more threads than
 // free cores change them little.
 //   make bench && build-bench/bin/bench_fingering [-j N]
+#include "music/chords/knowledge/BanjoChordsAdviser.h"
 #include "music/chords/knowledge/ChordsExpert.h"
 #include "music/chords/knowledge/FiveStringsChordsAdviser.h"
 #include "music/chords/knowledge/FourStringsChordsAdviser.h"
+#include "music/chords/knowledge/PianoChordsAdviser.h"
 #include "music/chords/knowledge/SixStringsChordsAdviser.h"
 #include "music/chords/knowledge/ThreeStringsChordsAdviser.h"
+#include "reference/LiteralBanjoFingerings.h"
 #include "reference/LiteralFingerings.h"
 
 #include <QThread>
@@ -47,6 +52,8 @@ using Fingerings = QList<QVector<int>>;
 struct Line {
     const char* instrument;
     QStringList tuning;
+    // Through the banjo's adviser, against the banjo's literal search.
+    bool banjo = false;
     // Per root, the lists of every type and position in order.
     std::vector<std::vector<Fingerings>> engineLists = std::vector<std::vector<Fingerings>>(Roots);
     double engineSeconds = 0;
@@ -55,10 +62,13 @@ struct Line {
     std::atomic<bool> identical {true};
 };
 
-std::unique_ptr<QMMusic::BaseChordsAdviser> engine(const QStringList& tuning)
+std::unique_ptr<QMMusic::BaseChordsAdviser> engine(const QStringList& tuning, bool banjo)
 {
     std::unique_ptr<QMMusic::BaseChordsAdviser> made;
-    switch (tuning.size()) {
+    switch (banjo ? 0 : tuning.size()) {
+    case 0:
+        made = std::make_unique<QMMusic::BanjoChordsAdviser>();
+        break;
     case 3:
         made = std::make_unique<QMMusic::ThreeStringsChordsAdviser>();
         break;
@@ -98,10 +108,11 @@ int main(int argc, char** argv)
     }
 
     std::vector<std::unique_ptr<Line>> lines;
-    const auto add = [&lines](const char* instrument, const QStringList& tuning) {
+    const auto add = [&lines](const char* instrument, const QStringList& tuning, bool banjo = false) {
         lines.push_back(std::make_unique<Line>());
         lines.back()->instrument = instrument;
         lines.back()->tuning = tuning;
+        lines.back()->banjo = banjo;
     };
     add("guitar", {"E2", "A2", "D3", "G3", "B3", "E4"});
     add("bass", {"B0", "E1", "A1", "D2", "G2"});
@@ -109,10 +120,11 @@ int main(int argc, char** argv)
     add("mandolin", {"G3", "D4", "A4", "E5"});
     add("bass", {"E1", "A1", "D2", "G2"});
     add("balalaika", {"E4", "E4", "A4"});
+    add("banjo", QMMusic::BanjoChordsAdviser::tunings().value("Open G (5 String)").split('-'), true);
 
     // The engine, one line after the other on this thread.
     for (auto& line : lines) {
-        const auto adviser = engine(line->tuning);
+        const auto adviser = engine(line->tuning, line->banjo);
         const qint64 start = threadNanoseconds();
         for (int root = 0; root < Roots; ++root) {
             std::vector<Fingerings>& lists = line->engineLists[size_t(root)];
@@ -138,12 +150,17 @@ int main(int argc, char** argv)
             const int root = task % Roots;
             ChordsReference::LiteralFingerings literal(line.tuning.size());
             literal.setTuning(line.tuning);
+            ChordsReference::LiteralBanjoFingerings literalBanjo;
+            literalBanjo.setTuning(line.tuning);
             std::vector<Fingerings> lists;
             lists.reserve(Types * Positions);
             const qint64 start = threadNanoseconds();
             for (int type = 0; type < Types; ++type) {
-                for (int position = 1; position <= Positions; ++position)
-                    lists.push_back(literal.fingerings(position, formulas[size_t(root * Types + type)]));
+                for (int position = 1; position <= Positions; ++position) {
+                    const QString& formula = formulas[size_t(root * Types + type)];
+                    lists.push_back(line.banjo ? literalBanjo.fingerings(position, formula)
+                                               : literal.fingerings(position, formula));
+                }
             }
             line.literalNanoseconds += threadNanoseconds() - start;
             if (lists != line.engineLists[size_t(root)])
@@ -165,6 +182,19 @@ int main(int argc, char** argv)
                     line->engineSeconds, line->fingerings, literalSeconds / line->engineSeconds,
                     line->identical ? "yes" : "no");
         met = met && line->identical;
+    }
+    // The piano: one voicing per chord and inversion, nothing to compare.
+    {
+        QMMusic::PianoChordsAdviser piano;
+        long voicings = 0;
+        const qint64 start = threadNanoseconds();
+        for (const QString& formula : formulas) {
+            for (int inversion = 1; inversion <= 6; ++inversion)
+                voicings += piano.fingerings(inversion, formula).size();
+        }
+        const double seconds = (threadNanoseconds() - start) / 1e9;
+        std::printf("%-10s %-22s %d keys:    inversions 1 to 6, engine %6.3f s, %7ld voicings\n", "piano", "C4 to G6",
+                    int(QMMusic::PianoChordsAdviser::Keys), seconds, voicings);
     }
     const double guitarSeconds = lines.front()->engineSeconds;
     std::printf("goal: guitar engine under 1 s (%.3f s), every line identical: %s\n", guitarSeconds,

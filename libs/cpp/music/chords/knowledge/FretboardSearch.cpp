@@ -55,12 +55,14 @@ FretboardSearch::FretboardSearch(int strings, bool edgeMutesOnly)
     Q_ASSERT(strings >= 1 && strings <= MostStrings);
 }
 
-void FretboardSearch::tune(const QVector<QString>& allNotes, const QStringList& openNotes)
+void FretboardSearch::tune(const QVector<QString>& allNotes, const QStringList& openNotes, FirstString first)
 {
     for (int s = 0; s < m_strings; ++s) {
         const int open = qMax(0, allNotes.indexOf(openNotes.value(s)));
+        const bool stopped = s > 0 || first == FrettedFirstString;
         for (int f = 0; f < Frets; ++f) {
-            const QString name = open + f < allNotes.size() ? allNotes.at(open + f) : QString();
+            const int note = stopped ? open + f : open;
+            const QString name = note < allNotes.size() ? allNotes.at(note) : QString();
             m_names[s * Frets + f] = name;
             m_letters[s * Frets + f] = name.size() > 1 && name.at(1) == QLatin1Char('#') ? name.left(2) : name.left(1);
         }
@@ -121,7 +123,7 @@ bool FretboardSearch::mutesAllowed(const int* frets) const
     return true;
 }
 
-QList<QVector<int>> FretboardSearch::find(int position, const QString& formula) const
+QList<QVector<int>> FretboardSearch::find(int position, const QString& formula, FirstString first) const
 {
     QList<QVector<int>> found;
     const int chord = position > 0 ? formulaClasses(formula) : 0;
@@ -142,7 +144,7 @@ QList<QVector<int>> FretboardSearch::find(int position, const QString& formula) 
         candidates[s][0] = {-1, 0};
         counts[s] = 1;
         for (int fret : tried) {
-            if (fret > HighestFret)
+            if (fret > HighestFret || (s == 0 && first == ShortFirstString && fret > 0))
                 break;
             const int pc = pitchClass(fretLetter(s, fret));
             if (pc >= 0 && (chord & (1 << pc)))

@@ -28,7 +28,11 @@ public:
 
     // Tunes each string to its open note, the first strings() names; a name
     // that is not in the note list tunes its string to its first entry.
-    void tune(const QVector<QString>& allNotes, const QStringList& openNotes);
+    // With ShortFirstString, string 1 sounds its open note at every fret,
+    // as the banjo's short string, which is never stopped.
+    enum FirstString { FrettedFirstString, ShortFirstString };
+    void tune(const QVector<QString>& allNotes, const QStringList& openNotes,
+              FirstString first = FrettedFirstString);
 
     // The notes string of the first strings() frets; empty when one of them
     // is above 21 or a played one reaches an empty entry.
@@ -43,7 +47,9 @@ public:
     // position. The list is in lexicographic order of the frets, string 1
     // first, each string ordered muted, open, then up the neck. A formula
     // with a part that is empty, no letter name, or repeated has none.
-    QList<QVector<int>> find(int position, const QString& formula) const;
+    // With ShortFirstString, string 1 is only tried muted and open.
+    QList<QVector<int>> find(int position, const QString& formula,
+                             FirstString first = FrettedFirstString) const;
 
     // The formula itself when it has at most width parts; otherwise each
     // run of width consecutive parts, starting at every part in turn and

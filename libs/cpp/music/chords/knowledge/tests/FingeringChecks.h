@@ -112,38 +112,48 @@ inline QString describe(const QVector<int>& frets)
 // from the position to three above it and at most 21, one of them at the
 // position; six strings mute only at the edges; it sounds exactly one of
 // the searched sets, the sets' fingerings come in search order, and none
-// comes twice for the same set.
-inline QString problems(const QVector<int>& open, int position, const QString& formula,
+// comes twice for the same set. The searched sets are given: the whole
+// formula's, or its runs' in search order.
+inline QString problems(const QVector<int>& open, int position, const QString& formula, const QList<int>& sets,
                         const QList<QVector<int>>& found)
 {
     const int strings = open.size();
-    const QList<int> sets = searchedClasses(formula, strings);
     int set = 0;
     QSet<QPair<int, QVector<int>>> seen;
     for (const QVector<int>& frets : found) {
-        const QString which = describe(frets) + " for \"" + formula + "\" at " + QString::number(position);
+        // Only a fingering that fails is described.
+        const auto which = [&] {
+            return describe(frets) + " for \"" + formula + "\" at " + QString::number(position);
+        };
         if (frets.size() != strings)
-            return which + ": wrong length";
+            return which() + ": wrong length";
         bool atPosition = false;
         for (int fret : frets) {
             if (fret != -1 && fret != 0 && (fret < position || fret > position + 3 || fret > 21))
-                return which + ": fret outside the window";
+                return which() + ": fret outside the window";
             atPosition |= fret == position;
         }
         if (!atPosition)
-            return which + ": no string at the position";
+            return which() + ": no string at the position";
         if (strings == 6 && !edgeMutes(frets))
-            return which + ": muted string inside";
+            return which() + ": muted string inside";
         const int sounded = soundedClasses(open, frets);
         // Two runs of a formula with a repeated note can search one set
         // twice, and then find its fingerings twice, a run apart.
         while (set < sets.size() && (sets.at(set) != sounded || seen.contains({set, frets})))
             ++set;
         if (sounded <= 0 || set == sets.size())
-            return which + ": sounds no searched set, out of order, or found twice";
+            return which() + ": sounds no searched set, out of order, or found twice";
         seen.insert({set, frets});
     }
     return QString();
+}
+
+// As above, with the sets the engines search for the formula.
+inline QString problems(const QVector<int>& open, int position, const QString& formula,
+                        const QList<QVector<int>>& found)
+{
+    return problems(open, position, formula, searchedClasses(formula, open.size()), found);
 }
 
 } // namespace FingeringChecks

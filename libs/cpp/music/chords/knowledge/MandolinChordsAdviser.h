@@ -1,0 +1,24 @@
+#pragma once
+
+#include "music/chords/knowledge/FourStringsChordsAdviser.h"
+
+#include <QMap>
+#include <QString>
+
+namespace QMMusic {
+
+// The chord adviser of the mandolin family (mandolin, mandola, mandocello): the four-string engine, tuned to
+// the default row of its table when made.
+class MandolinChordsAdviser : public FourStringsChordsAdviser
+{
+    Q_OBJECT
+public:
+    explicit MandolinChordsAdviser(QObject* parent = nullptr);
+
+    // The name of the row a new adviser is tuned to.
+    static QString defaultTuning();
+    // A new map of the named tunings, name to tuning string.
+    static QMap<QString, QString> tunings();
+};
+
+} // namespace QMMusic
