@@ -107,7 +107,7 @@ function(tv_add_asset_bundle target)
 endfunction()
 
 # tv_add_qtest(name SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [SANITIZE]
-#              [SMALL_SCREEN] [XVFB])
+#              [SMALL_SCREEN] [XVFB] [ENTRIES function:timeout ...])
 # A Qt Test executable run headless by CTest. Tests marked SANITIZE are the
 # ones the sanitizer build compiles and runs (parsers and non-GUI code).
 # SMALL_SCREEN runs the same executable a second time as "<name>_small" on
@@ -115,8 +115,11 @@ endfunction()
 # apply. XVFB runs the test itself on a virtual X screen of 1280 x 1024
 # pixels instead of the offscreen platform, for tests that need a real
 # window system (keyboard and mouse grabs, window activation).
+# ENTRIES splits a long program into one entry per test function,
+# "<name>_<function>", each with its own timeout, instead of one entry for
+# the whole program.
 function(tv_add_qtest name)
-  cmake_parse_arguments(A "SANITIZE;SMALL_SCREEN;XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "SANITIZE;SMALL_SCREEN;XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS;ENTRIES" ${ARGN})
   if(NOT TV_BUILD_TESTS)
     return()
   endif()
@@ -130,6 +133,22 @@ function(tv_add_qtest name)
   target_link_libraries(${name} PRIVATE tvtestsupport Qt5::Test ${A_LIBS})
   target_precompile_headers(${name} REUSE_FROM tv_test_pch)
   tv_skip_moc_pch(${name})
+  if(A_ENTRIES)
+    foreach(entry ${A_ENTRIES})
+      string(REPLACE ":" ";" entry ${entry})
+      list(GET entry 0 function)
+      list(GET entry 1 timeout)
+      add_test(NAME ${name}_${function} COMMAND ${name} ${function})
+      set_tests_properties(${name}_${function} PROPERTIES
+        TIMEOUT ${timeout}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TV_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+        LABELS "${A_LABELS}")
+    endforeach()
+    if(TV_SANITIZE)
+      add_dependencies(tv_sanitize_tests ${name})
+    endif()
+    return()
+  endif()
   if(A_XVFB)
     add_test(NAME ${name}
       COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
