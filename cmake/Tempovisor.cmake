@@ -114,7 +114,8 @@ endfunction()
 # a virtual X screen of 800 x 479 pixels, where the small-screen layouts
 # apply. XVFB runs the test itself on a virtual X screen of 1280 x 1024
 # pixels instead of the offscreen platform, for tests that need a real
-# window system (keyboard and mouse grabs, window activation).
+# window system (keyboard and mouse grabs, window activation). Tests
+# labelled audio use the real sound server and run one at a time.
 # ENTRIES splits a long program into one entry per test function,
 # "<name>_<function>", each with its own timeout, instead of one entry for
 # the whole program.
@@ -161,6 +162,11 @@ function(tv_add_qtest name)
     TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=${platform};TV_SOURCE_DIR=${CMAKE_SOURCE_DIR};TEMPOVISOR_SERVICE_BASE=http://127.0.0.1:1"
     LABELS "${A_LABELS}")
+  if("audio" IN_LIST A_LABELS)
+    # Tests on the real sound server share its one null sink and record its
+    # monitor: run together, each would hear the others' sounds.
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK sound_server)
+  endif()
   if(A_SMALL_SCREEN)
     add_test(NAME ${name}_small
       COMMAND xvfb-run -a -s "-screen 0 800x479x24" $<TARGET_FILE:${name}>)

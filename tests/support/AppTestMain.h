@@ -16,3 +16,8 @@
         QTEST_SET_MAIN_SOURCE_PATH                                            \
         return QTest::qExec(&tc, argc, argv);                                 \
     }
+
+// The same on the real sound server: see TV_SOUND_TEST_MAIN_WITH.
+#define TV_SOUND_TEST_MAIN_APP(TestObject)                                    \
+    TV_SOUND_TEST_MAIN_WITH(TestObject, QMWidgets::App app(argc, argv, "Tobrine", "Tempovisor"); \
+                            QMWidgets::App::restoreDefaultMessageHandler();)

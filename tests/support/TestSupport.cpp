@@ -7,6 +7,20 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TV_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TV_LEAK_CHECK 1
+#endif
+#endif
+#ifdef TV_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace TvTest {
 
 namespace {
@@ -120,6 +134,16 @@ QMap<QString, QString> runHelper(const QString& relative, const QMap<QString, QS
     for (const QString& line : lines)
         values.insert(line.section('=', 0, 0), line.section('=', 1));
     return values;
+}
+
+void endProcess(int code)
+{
+    std::fflush(nullptr);
+#ifdef TV_LEAK_CHECK
+    // The leak check otherwise runs from the exit handlers skipped here.
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(code);
 }
 
 } // namespace TvTest

@@ -62,6 +62,16 @@ QString helperPath(const QString& relative);
 QMap<QString, QString> runHelper(const QString& relative, const QMap<QString, QString>& environment,
                                  int* exitCode, int timeoutMs = 30000);
 
+// Ends the process with code at once: standard streams are flushed (and, in
+// the sanitizer build, leaks are checked), but no static destructor runs.
+// For tests on the real sound server, called once the test run and its
+// application object are gone: Qt 5's sound-server audio plugin frees its
+// server connection from a static destructor while its event thread still
+// runs, so a message arriving then (another client's stream starting or
+// stopping, or the tail of this process's last capture) crashes a process
+// whose tests all passed.
+[[noreturn]] void endProcess(int code);
+
 } // namespace TvTest
 
 // main() for tests that need only the core event loop.
@@ -85,3 +95,26 @@ QMap<QString, QString> runHelper(const QString& relative, const QMap<QString, QS
         QTEST_SET_MAIN_SOURCE_PATH                                            \
         return QTest::qExec(&tc, argc, argv);                                 \
     }
+
+// main() for tests that play or capture through Qt's audio classes on the
+// real sound server: the application object is set up by the statements
+// given, and the process ends without static teardown (see endProcess).
+#define TV_SOUND_TEST_MAIN_WITH(TestObject, ...)                              \
+    int main(int argc, char** argv)                                           \
+    {                                                                         \
+        TvTest::isolateEnvironment();                                         \
+        int code = 0;                                                         \
+        {                                                                     \
+            __VA_ARGS__                                                       \
+            TestObject tc;                                                    \
+            QTEST_SET_MAIN_SOURCE_PATH                                        \
+            code = QTest::qExec(&tc, argc, argv);                             \
+        }                                                                     \
+        TvTest::endProcess(code);                                             \
+    }
+
+#define TV_SOUND_TEST_MAIN_CORE(TestObject)                                   \
+    TV_SOUND_TEST_MAIN_WITH(TestObject, QCoreApplication app(argc, argv);)
+
+#define TV_SOUND_TEST_MAIN(TestObject)                                        \
+    TV_SOUND_TEST_MAIN_WITH(TestObject, QApplication app(argc, argv);)

@@ -261,5 +261,5 @@ void TestAudioOutput::quittingWhileSoundsPlay()
     QCOMPARE(helper.exitCode(), 0);
 }
 
-TV_TEST_MAIN_CORE(TestAudioOutput)
+TV_SOUND_TEST_MAIN_CORE(TestAudioOutput)
 #include "tst_audiooutput.moc"

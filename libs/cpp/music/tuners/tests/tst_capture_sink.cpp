@@ -78,5 +78,5 @@ void TestCaptureSink::hearsAToneFromTheSink()
     output.stop();
 }
 
-TV_TEST_MAIN(TestCaptureSink)
+TV_SOUND_TEST_MAIN(TestCaptureSink)
 #include "tst_capture_sink.moc"

@@ -99,5 +99,5 @@ void TestTunerHeard::guitarHearsItsA2String()
     QTRY_VERIFY2_WITH_TIMEOUT(watch.longestGoodRun() >= 3, qPrintable(heard()), 20000);
 }
 
-TV_TEST_MAIN_APP(TestTunerHeard)
+TV_SOUND_TEST_MAIN_APP(TestTunerHeard)
 #include "tst_tuner_heard.moc"
