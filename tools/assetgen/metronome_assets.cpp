@@ -389,6 +389,9 @@ const Captions captions[] = {
      "Öffnen Sie die Einstellungen mit dem Zahnrad oben und schieben Sie den Lautstärkeregler nach rechts."},
     {"ru", "Нет звука? Проверьте, что звук компьютера включён и выбрано правильное устройство вывода.",
      "Откройте настройки кнопкой с шестерёнкой вверху и передвиньте ползунок громкости вправо."},
+    {"fr",
+     "Pas de son ? Vérifiez que le son de votre ordinateur est activé et que la bonne sortie audio est choisie.",
+     "Ouvrez les réglages avec la roue dentée en haut et poussez le curseur du volume vers la droite."},
 };
 
 void slideBackground(QPainter& p)

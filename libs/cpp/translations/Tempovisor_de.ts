@@ -2040,4 +2040,119 @@ Trotzdem beenden?</translation>
         <translation>&lt;center&gt;Dombra&lt;/center&gt;</translation>
     </message>
 </context>
+<context>
+    <name>ChordsSettingsDialog</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 – Einstellungen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>Left-Handed</source>
+        <translation>Linkshänder</translation>
+    </message>
+    <message>
+        <source>Right-Handed</source>
+        <translation>Rechtshänder</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Drag And Drop:</source>
+        <translation>Ziehen und Ablegen:</translation>
+    </message>
+    <message>
+        <source>No Sound?</source>
+        <translation>Kein Ton?</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::FavoritesDeleteDlg</name>
+    <message>
+        <source>Delete the chords</source>
+        <translation>Akkorde löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::Transposer</name>
+    <message>
+        <source>Sound On</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Transponieren</translation>
+    </message>
+    <message>
+        <source>Add chord</source>
+        <translation>Akkord hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove selected chord</source>
+        <translation>Gewählten Akkord entfernen</translation>
+    </message>
+    <message>
+        <source>Sound Off</source>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Löschen...</translation>
+    </message>
+    <message>
+        <source>Save Favorite</source>
+        <translation>Favorit speichern</translation>
+    </message>
+    <message>
+        <source>Favorite&apos;s Name:</source>
+        <translation>Name des Favoriten:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Can not create the favorite without name</source>
+        <translation>Ein Favorit ohne Namen kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Remove the favorite:
+ &quot;%1&quot;?</source>
+        <translation>Den Favoriten entfernen:
+ „%1“?</translation>
+    </message>
+</context>
 </TS>

@@ -2040,4 +2040,119 @@ Quit anyway?</source>
         <translation>&lt;center&gt;Домбра&lt;/center&gt;</translation>
     </message>
 </context>
+<context>
+    <name>ChordsSettingsDialog</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>Настройки %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>Left-Handed</source>
+        <translation>Левша</translation>
+    </message>
+    <message>
+        <source>Right-Handed</source>
+        <translation>Правша</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Drag And Drop:</source>
+        <translation>Перетаскивание:</translation>
+    </message>
+    <message>
+        <source>No Sound?</source>
+        <translation>Нет звука?</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::FavoritesDeleteDlg</name>
+    <message>
+        <source>Delete the chords</source>
+        <translation>Удалить аккорды</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::Transposer</name>
+    <message>
+        <source>Sound On</source>
+        <translation>Звук вкл.</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Транспонировать</translation>
+    </message>
+    <message>
+        <source>Add chord</source>
+        <translation>Добавить аккорд</translation>
+    </message>
+    <message>
+        <source>Remove selected chord</source>
+        <translation>Удалить выбранный аккорд</translation>
+    </message>
+    <message>
+        <source>Sound Off</source>
+        <translation>Звук выкл.</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Новый</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Сохранить...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Удалить...</translation>
+    </message>
+    <message>
+        <source>Save Favorite</source>
+        <translation>Сохранить избранное</translation>
+    </message>
+    <message>
+        <source>Favorite&apos;s Name:</source>
+        <translation>Название избранного:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Can not create the favorite without name</source>
+        <translation>Нельзя создать избранное без названия</translation>
+    </message>
+    <message>
+        <source>Remove the favorite:
+ &quot;%1&quot;?</source>
+        <translation>Удалить избранное:
+ «%1»?</translation>
+    </message>
+</context>
 </TS>

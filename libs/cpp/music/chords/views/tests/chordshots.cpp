@@ -1,16 +1,28 @@
-// Shows chord view frames in a real window, one chord at a time, and saves
-// what the screen shows of each as a PNG in the folder given, for a person
-// to look at. Meant for a virtual screen:
+// Shows chord view frames in a real window, one chord at a time, then a
+// chords page with a few chords filled in under the chords style sheet, its
+// favourites menu and its settings dialog, and saves what the screen shows
+// of each as a PNG in the folder given, for a person to look at. Meant for
+// a virtual screen, a large one and a small one:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/chordshots build/screens/chords
+//   xvfb-run -a -s "-screen 0 400x700x24" build/bin/chordshots build/screens/chords
+// The page's pictures carry "_small" in their names on a small screen.
 #include "TestSupport.h"
 
 #include "music/chords/views/ChordView.h"
+#include "music/chords/views/ChordsMainPage.h"
+#include "music/chords/views/ChordsStyleSheet.h"
+#include "music/chords/views/Transposer.h"
 #include "widgets/App.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -58,10 +70,112 @@ bool take(const Shot& shot, const QString& folder)
     return saved;
 }
 
+// A guitar page with a handful of chords in its tables.
+class FixturePage : public QMMusic::ChordsMainPage
+{
+public:
+    FixturePage()
+    {
+        setInstrument("guitar");
+        fillChordsTable();
+        chordView()->setChord(0, m_chordFingerings.at(0), "A");
+        chordView()->setSampleFiles(m_chordSampleFiles.at(0));
+    }
+
+    void installShop() override {}
+    void fillChordsTable() override
+    {
+        const struct
+        {
+            int index;
+            QVector<int> frets; // string 1 (low E) first
+        } chords[] = {{0, {-1, 0, 2, 2, 2, 0}},  {1, {-1, 0, 2, 2, 1, 0}}, {44, {-1, 3, 2, 0, 1, 0}},
+                      {55, {-1, -1, 0, 2, 3, 2}}, {77, {0, 2, 2, 1, 0, 0}}, {110, {3, 2, 0, 0, 0, 3}}};
+        const char* const open[] = {"E2", "A2", "D3", "G3", "B3", "E4"};
+        const char* const names[] = {"C", "Cd", "D", "Dd", "E", "F", "Fd", "G", "Gd", "A", "Ad", "B"};
+        for (const auto& chord : chords) {
+            QStringList files;
+            for (int s = 0; s < 6; ++s) {
+                if (chord.frets[s] < 0) {
+                    files << QString();
+                    continue;
+                }
+                const QString note = QString::fromLatin1(open[s]);
+                const int base = QString("C.D.EF.G.A.B").indexOf(note.at(0)) + 12 * note.at(1).digitValue();
+                const int key = base + chord.frets[s];
+                files << resourcesPath() + QString("guitar_440_%1%2.mp3").arg(names[key % 12]).arg(key / 12);
+            }
+            m_chordSampleFiles[chord.index] = files;
+            m_chordFingerings[chord.index] = chord.frets;
+        }
+    }
+};
+
+QPixmap screenPart(const QRect& area)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+}
+
+bool save(const QPixmap& picture, const QString& path)
+{
+    const bool saved = !picture.isNull() && picture.save(path, "png");
+    std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+bool takePage(const QString& folder)
+{
+    QMMusic::buildChordsStyleSheet();
+    const QString suffix = QMWidgets::App::isSmallScreen() ? "_small" : "";
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    FixturePage page;
+    page.setWindowTitle("Tempovisor Chords");
+    page.setTransposerChords({"B\nm", "E\nm", "F #\n7", "A\n7", "D\n", "G\nm"});
+    page.setChord("C");
+    page.resize(qMin(540, screen.width()), qMin(765, screen.height()));
+    page.move(screen.topLeft());
+    page.show();
+    if (!QTest::qWaitForWindowExposed(&page))
+        return false;
+    QTest::qWait(400);
+    bool ok = save(screenPart(page.frameGeometry()), folder + "/page" + suffix + ".png");
+
+    // The favourites menu, opened from its button.
+    QPushButton* favorites = nullptr;
+    for (QPushButton* b : page.findChildren<QPushButton*>())
+        if (b->text() == "Favorites")
+            favorites = b;
+    QPixmap menuShot;
+    QTimer::singleShot(500, [&] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (menu) {
+            menuShot = screenPart(page.frameGeometry().united(menu->geometry()));
+            menu->close();
+        }
+    });
+    favorites->showMenu();
+    ok = save(menuShot, folder + "/favorites_menu" + suffix + ".png") && ok;
+
+    // The settings dialog, opened from the page bar.
+    QPixmap dialogShot;
+    TvTest::whenModal([&](QWidget* dialog) {
+        if (QTest::qWaitForWindowExposed(dialog))
+            QTest::qWait(300);
+        dialogShot = screenPart(dialog->frameGeometry());
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    page.findChild<QPushButton*>("SettingsButton")->click();
+    ok = save(dialogShot, folder + "/settings_dialog" + suffix + ".png") && ok;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // A real window when there is a display to show it on.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     TvTest::isolateEnvironment();
     QMWidgets::App app(argc, argv, "Tobrine", "Tempovisor");
     QMWidgets::App::restoreDefaultMessageHandler();
@@ -85,5 +199,6 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const Shot& shot : shots)
         ok = take(shot, folder) && ok;
+    ok = takePage(folder) && ok;
     return ok ? 0 : 1;
 }
