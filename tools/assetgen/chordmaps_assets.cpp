@@ -54,7 +54,7 @@ void tuningSound(QImage& image, bool hover)
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = image.width() / 48.0;
     p.scale(s, s);
-    const QColor ink = hover ? QColor(0x2f, 0x8f, 0xd8) : QColor(0x44, 0x4c, 0x58);
+    const QColor ink = hover ? QColor(0x6c, 0xc0, 0xff) : QColor(0xd2, 0xd6, 0xdc);
     QPainterPath speaker;
     speaker.moveTo(8, 19);
     speaker.lineTo(15, 19);
@@ -63,7 +63,7 @@ void tuningSound(QImage& image, bool hover)
     speaker.lineTo(15, 29);
     speaker.lineTo(8, 29);
     speaker.closeSubpath();
-    p.setPen(QPen(ink.darker(130), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(ink.darker(160), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(ink);
     p.drawPath(speaker);
     p.setBrush(Qt::NoBrush);

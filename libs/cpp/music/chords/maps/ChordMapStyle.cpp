@@ -25,6 +25,8 @@ const char rules[] =
     "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(50,50,50,220), stop:1 rgba(10,10,10,220)); } "
     "QPushButton#Inversion:pressed, QPushButton#Inversion:checked { border: 2px ridge rgb(170,170,170); "
     "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(120,120,120,220), stop:1 rgba(30,30,30,220)); } "
+    // Room beside the tuning's notes for the sound button at their right.
+    "QDialog#HarmolithSettingsDialog { min-width: 360px; } "
     "QPushButton#TuningSoundButton { min-width: 32px; max-width: 32px; min-height: 32px; max-height: 32px; "
     "border: none; border-image: url(:/TuningSound.png) 0 0 0 0 stretch stretch; } "
     "QPushButton#TuningSoundButton:hover { border-image: url(:/TuningSound_hover.png) 0 0 0 0 stretch stretch; } ";
