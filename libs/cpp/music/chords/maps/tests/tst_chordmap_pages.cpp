@@ -11,6 +11,9 @@
 #include "music/chords/maps/HarmolithMainPages.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QSlider>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
@@ -205,6 +208,35 @@ private slots:
         QCOMPARE(page.fingerings(), dropD);
         QVERIFY(!QMWidgets::App::instance()->settings()->contains(
             QMWidgets::App::composedSettingsKey("KeyGuitarTuning")));
+    }
+
+    // The settings dialog run from the page bar: a new tuning re-tunes the
+    // page, a volume change plays the open strings at the new volume.
+    void settingsDialogReachesThePage()
+    {
+        QMMusic::GuitarHarmolithMainPage page;
+        FakeAudioBackend::calls().clear();
+        TvTest::whenModal([](QWidget* dialog) {
+            auto* chooser = dialog->findChild<QComboBox*>("TuningComboBox");
+            for (QComboBox* box : dialog->findChildren<QComboBox*>("TuningComboBox"))
+                if (!box->isHidden())
+                    chooser = box;
+            chooser->setCurrentText("Drop D");
+            auto* slider = dialog->findChild<QSlider*>();
+            slider->setSliderDown(true);
+            slider->setSliderPosition(25);
+            slider->setSliderDown(false);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        page.findChild<QPushButton*>("SettingsButton")->click();
+        QCOMPARE(page.adviser()->noteNamesOfFingering({0, 0, 0, 0, 0, 0}),
+                 (QStringList{"D2", "A2", "D3", "G3", "B3", "E4"}));
+        QCOMPARE(plays(), (QList<QPair<QString, int>>{{"guitar_440_D2.mp3", 25},
+                                                      {"guitar_440_A2.mp3", 25},
+                                                      {"guitar_440_D3.mp3", 25},
+                                                      {"guitar_440_G3.mp3", 25},
+                                                      {"guitar_440_B3.mp3", 25},
+                                                      {"guitar_440_E4.mp3", 25}}));
     }
 
     void handMirrorsAndStripFollowsWidth()

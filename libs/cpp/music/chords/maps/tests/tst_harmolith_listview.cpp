@@ -8,7 +8,9 @@
 #include "music/chords/views/ChordExport.h"
 #include "widgets/App.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -178,6 +180,43 @@ private slots:
         QVERIFY(!QFileInfo(midiPath()).isFile());
         if (case_ == "write")
             QVERIFY(QDir().rmdir(midiPath()));
+    }
+
+    // A move counts from the last left press; only a move beyond the
+    // start-drag distance (as the sum of both sides) starts the drag.
+    void gesture_data()
+    {
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<Qt::MouseButtons>("held");
+        QTest::addColumn<int>("drags");
+        const int d = QApplication::startDragDistance();
+        QTest::newRow("at the distance") << d / 2 << d - d / 2 << Qt::MouseButtons(Qt::LeftButton) << 0;
+        QTest::newRow("one beyond") << d / 2 + 1 << d - d / 2 << Qt::MouseButtons(Qt::LeftButton) << 1;
+        QTest::newRow("beyond, up and left") << -d - 1 << 0 << Qt::MouseButtons(Qt::LeftButton) << 1;
+        QTest::newRow("no left button") << d + 5 << d + 5 << Qt::MouseButtons(Qt::RightButton) << 0;
+    }
+
+    void gesture()
+    {
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QFETCH(Qt::MouseButtons, held);
+        QFETCH(int, drags);
+        ChordsModel model;
+        model.setFingerings({{0, 2, 2, 1, 0, 0}});
+        HarmolithListView view;
+        view.setModel(&model);
+        view.resize(300, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QPoint start = view.visualRect(model.index(0, 0)).center();
+        QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, start);
+        // A right press elsewhere does not move the start.
+        QTest::mousePress(view.viewport(), Qt::RightButton, Qt::NoModifier, start + QPoint(40, 40));
+        QMouseEvent move(QEvent::MouseMove, start + QPoint(dx, dy), Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &move);
+        QCOMPARE(m_drags, drags);
     }
 
 private:
