@@ -140,7 +140,8 @@ void stringed(QPainter& p, const QRectF& box, const QString& word)
         p.drawEllipse(QPointF(cx, bodyTop + h * 0.18), w * 0.05, w * 0.05);
     p.setPen(QPen(QColor(0, 0, 0, 120), 0.5));
     for (int s = -1; s <= 1; ++s)
-        p.drawLine(QPointF(cx + s * neckWidth * 0.25, top + h * 0.12), QPointF(cx + s * neckWidth * 0.25, top + h * 0.9));
+        p.drawLine(QPointF(cx + s * neckWidth * 0.25, top + h * 0.12),
+                   QPointF(cx + s * neckWidth * 0.25, top + h * 0.9));
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -256,7 +257,8 @@ void handButton(QImage& image, bool left, State state)
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(3, 3, 56, 36), 6, 6);
     }
-    const QColor ink = pressed(state) ? QColor(0xd8, 0xff, 0xdc) : (hovered(state) ? Qt::white : QColor(0xd8, 0xd8, 0xd8));
+    const QColor ink =
+        pressed(state) ? QColor(0xd8, 0xff, 0xdc) : (hovered(state) ? Qt::white : QColor(0xd8, 0xd8, 0xd8));
     p.save();
     p.translate(left ? 40 : 22, 22);
     p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -21,7 +21,8 @@ namespace {
 #define TV_TAB_SELECTED TV_VERTICAL("rgba(120,120,120,220)", "rgba(30,30,30,220)")
 #define TV_BUTTON_GRADIENT TV_VERTICAL("rgb(60,60,60)", "rgb(30,30,30)")
 #define TV_BUTTON_PRESSED TV_VERTICAL("rgb(31,31,33)", "rgb(80,80,80)")
-#define TV_BUTTON_DISABLED "color: #AAAAAA; background: " TV_VERTICAL("rgba(120,120,120,220)", "rgba(100,100,100,220)") ";"
+#define TV_BUTTON_DISABLED                                                                                            \
+    "color: #AAAAAA; background: " TV_VERTICAL("rgba(120,120,120,220)", "rgba(100,100,100,220)") ";"
 #define TV_PANEL_GRADIENT TV_VERTICAL("rgba(133,133,135,127)", "rgba(31,31,33,127)")
 #define TV_PICTURE(name) "border-image: url(:/" name ") 0 0 0 0 stretch stretch;"
 #define TV_MENU_RULES(menu)                                                                                           \

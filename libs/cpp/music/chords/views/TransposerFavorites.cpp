@@ -29,7 +29,8 @@ QString favoriteKey(int i)
 
 QString Transposer::defaultFavorite()
 {
-    static const QString example = QStringLiteral("Tempovisor Example:B\nm,E\nm,F #\n7,A\n7,D\n,D\nm,G\nm,A\n7,C\n7,F\n");
+    static const QString example =
+        QStringLiteral("Tempovisor Example:B\nm,E\nm,F #\n7,A\n7,D\n,D\nm,G\nm,A\n7,C\n7,F\n");
     return example;
 }
 
@@ -60,7 +61,8 @@ void Transposer::saveFavorites()
     QMWidgets::App::setSettingsValue(countKey, m_favorites.size());
     int i = 0;
     for (auto it = m_favorites.cbegin(); it != m_favorites.cend(); ++it, ++i)
-        QMWidgets::App::setSettingsValue(favoriteKey(i), it.key() + QLatin1Char(':') + it.value().join(QLatin1Char(',')));
+        QMWidgets::App::setSettingsValue(favoriteKey(i),
+                                         it.key() + QLatin1Char(':') + it.value().join(QLatin1Char(',')));
 }
 
 void Transposer::rebuildFavoritesMenu()

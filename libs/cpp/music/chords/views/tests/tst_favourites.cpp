@@ -48,10 +48,10 @@ QAction* entry(const Transposer& t, const QString& text)
     return nullptr;
 }
 
-QStringList deleteList(const Transposer& t)
+QStringList deleteList()
 {
-    Q_UNUSED(t)
-    // The dialog is a window of its own; only this test's transposer has one.
+    // The delete dialog is a window of its own, and only the transposer under
+    // test has one.
     QStringList names;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* dialog = qobject_cast<QMMusic::FavoritesDeleteDlg*>(w))
@@ -262,7 +262,7 @@ void TestFavourites::deleteSecondOfThree()
     Transposer t;
     QCOMPARE(listed(t), QStringList({"Alpha", "Bravo", "Charlie"}));
     // The delete list runs the other way.
-    QCOMPARE(deleteList(t), QStringList({"Charlie", "Bravo", "Alpha"}));
+    QCOMPARE(deleteList(), QStringList({"Charlie", "Bravo", "Alpha"}));
 
     QString question;
     TvTest::whenModal([&](QWidget* w) {
@@ -286,7 +286,7 @@ void TestFavourites::deleteSecondOfThree()
     // The key beyond the count stays, unread.
     QCOMPARE(stored("Favorite2").toString(), QString("Charlie:E\n"));
     QCOMPARE(listed(t), QStringList({"Alpha", "Charlie"}));
-    QCOMPARE(deleteList(t), QStringList({"Charlie", "Alpha"}));
+    QCOMPARE(deleteList(), QStringList({"Charlie", "Alpha"}));
 }
 
 void TestFavourites::deleteAnswers()
