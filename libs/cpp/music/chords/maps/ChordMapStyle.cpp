@@ -4,7 +4,8 @@ namespace QMMusic {
 
 namespace {
 
-#define TV_WOOD "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(92,58,34), stop:0.5 rgb(70,42,24), stop:1 rgb(52,30,17))"
+#define TV_WOOD                                                                                                       \
+    "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(92,58,34), stop:0.5 rgb(70,42,24), stop:1 rgb(52,30,17))"
 #define TV_WIRE "border-right: 4px solid qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(150,150,150), " \
                 "stop:0.5 rgb(235,235,235), stop:1 rgb(120,120,120));"
 #define TV_FRET(name)                                                                                                 \

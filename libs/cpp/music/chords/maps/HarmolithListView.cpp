@@ -72,7 +72,8 @@ ChordDrag HarmolithListView::buildChordDrag() const
 
     if (!m_adviser)
         return {};
-    const QStringList names = m_adviser->noteNamesOfFingering(index.data(ChordsModel::FingeringRole).value<QVector<int>>());
+    const QVector<int> fingering = index.data(ChordsModel::FingeringRole).value<QVector<int>>();
+    const QStringList names = m_adviser->noteNamesOfFingering(fingering);
     if (names.isEmpty())
         return {};
     const QString path = writeChordMidiFile(names, m_instrument);

@@ -112,8 +112,9 @@ private slots:
         QFETCH(QString, extension);
         QFETCH(int, code);
         QMMusic::UkuleleHarmolithMainPage page;
-        QCOMPARE(BaseHarmolithMainPage::chordTypeCode(dataOf(combo(page, 1), family), dataOf(combo(page, 2), extension)),
-                 code);
+        const int familyData = dataOf(combo(page, 1), family);
+        const int extensionData = dataOf(combo(page, 2), extension);
+        QCOMPARE(BaseHarmolithMainPage::chordTypeCode(familyData, extensionData), code);
         QCOMPARE(BaseHarmolithMainPage::chordTypeCode(7, 0), 0);
         QCOMPARE(BaseHarmolithMainPage::chordTypeCode(0, 8), 0);
         QCOMPARE(BaseHarmolithMainPage::chordTypeCode(-1, 3), 0);
