@@ -2155,4 +2155,109 @@ Trotzdem beenden?</translation>
  „%1“?</translation>
     </message>
 </context>
+<context>
+    <name>QMMusic::BaseHarmolithMainPage</name>
+    <message>
+        <source> chord (</source>
+        <translation> Akkord (</translation>
+    </message>
+    <message>
+        <source> chords (</source>
+        <translation> Akkorde (</translation>
+    </message>
+    <message>
+        <source> position)</source>
+        <translation> Lage)</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::HarmolithInversions</name>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>II</source>
+        <translation>II</translation>
+    </message>
+    <message>
+        <source>III</source>
+        <translation>III</translation>
+    </message>
+    <message>
+        <source>IV</source>
+        <translation>IV</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>VI</source>
+        <translation>VI</translation>
+    </message>
+    <message>
+        <source>&lt;H2&gt;Inversion: &lt;/H2&gt;</source>
+        <translation>&lt;H2&gt;Umkehrung: &lt;/H2&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::HarmolithSettingsDialog</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 – Einstellungen</translation>
+    </message>
+    <message>
+        <source>US</source>
+        <translation>US</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Left-Handed</source>
+        <translation>Linkshänder</translation>
+    </message>
+    <message>
+        <source>Right-Handed</source>
+        <translation>Rechtshänder</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Drag And Drop:</source>
+        <translation>Ziehen und Ablegen:</translation>
+    </message>
+    <message>
+        <source>No Sound?</source>
+        <translation>Kein Ton?</translation>
+    </message>
+</context>
 </TS>

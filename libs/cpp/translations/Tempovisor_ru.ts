@@ -2155,4 +2155,109 @@ Quit anyway?</source>
  «%1»?</translation>
     </message>
 </context>
+<context>
+    <name>QMMusic::BaseHarmolithMainPage</name>
+    <message>
+        <source> chord (</source>
+        <translation> аккорд (</translation>
+    </message>
+    <message>
+        <source> chords (</source>
+        <translation> аккордов (</translation>
+    </message>
+    <message>
+        <source> position)</source>
+        <translation> позиция)</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::HarmolithInversions</name>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>II</source>
+        <translation>II</translation>
+    </message>
+    <message>
+        <source>III</source>
+        <translation>III</translation>
+    </message>
+    <message>
+        <source>IV</source>
+        <translation>IV</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>VI</source>
+        <translation>VI</translation>
+    </message>
+    <message>
+        <source>&lt;H2&gt;Inversion: &lt;/H2&gt;</source>
+        <translation>&lt;H2&gt;Обращение: &lt;/H2&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::HarmolithSettingsDialog</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>Настройки %1</translation>
+    </message>
+    <message>
+        <source>US</source>
+        <translation>США</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немецкая</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Итальянская</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Строй</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Left-Handed</source>
+        <translation>Левша</translation>
+    </message>
+    <message>
+        <source>Right-Handed</source>
+        <translation>Правша</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Drag And Drop:</source>
+        <translation>Перетаскивание:</translation>
+    </message>
+    <message>
+        <source>No Sound?</source>
+        <translation>Нет звука?</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 // The drag seam of the chord views and, for tests, what the views draw.
 
 #include "music/chords/views/ChordBaseView.h"
+#include "music/chords/views/ChordExport.h"
 #include "music/chords/views/ChordPhotoView.h"
 #include "music/chords/views/ChordStandardView.h"
 #include "music/chords/views/ChordTabView.h"
@@ -21,17 +22,6 @@ struct ChordDrag
     std::unique_ptr<QMimeData> mimeData;
     QPixmap pixmap;
 };
-
-// Runs a drag from source with the copy action; it owns the data.
-using ChordDragRunner = std::function<void(QWidget* source, std::unique_ptr<QMimeData> mimeData,
-                                           const QPixmap& pixmap)>;
-
-// Replaces the runner of every view; an empty one restores the runner that
-// executes the drag.
-void setChordDragRunner(ChordDragRunner runner);
-
-// The General MIDI program (counted from 1) a chord is written with.
-int chordMidiProgram(const QString& instrument);
 
 class ChordViewAccess
 {

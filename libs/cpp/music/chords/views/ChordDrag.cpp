@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QFile>
 #include <QFileInfo>
@@ -56,12 +57,45 @@ int chordMidiProgram(const QString& instrument)
     return 1;
 }
 
+void runChordDrag(QWidget* source, std::unique_ptr<QMimeData> mimeData, const QPixmap& pixmap)
+{
+    runner()(source, std::move(mimeData), pixmap);
+}
+
+QString writeChordMidiFile(const QStringList& noteNames, const QString& instrument)
+{
+    // A file left by an earlier drag must never be offered for this chord.
+    const QString path = QMWidgets::App::workDirectory(true) + "Chord.mid";
+    QFile::remove(path);
+    QMMultiMedia::MidiFile writer;
+    if (QFileInfo::exists(path) || !writer.writeChord(noteNames, path, chordMidiProgram(instrument))
+        || !QFileInfo::exists(path)) {
+        qCWarning(lcChordViews) << "no drag: the chord could not be written to" << path;
+        return QString();
+    }
+    return path;
+}
+
+void paintMidiBand(QPixmap& picture)
+{
+    const int w = picture.width();
+    const int h = picture.height();
+    QPainter painter(&picture);
+    painter.fillRect(QRect(0, int(h - h / 5.0), w, h / 5), Qt::red);
+    QFont band = QApplication::font();
+    band.setPixelSize(qMax(1, int(h * 0.2)));
+    painter.setFont(band);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, w, h), Qt::AlignBottom | Qt::AlignHCenter,
+                     QCoreApplication::translate("QMMusic::ChordBaseView", "MIDI"));
+}
+
 void ChordBaseView::startDrag()
 {
     ChordDrag drag = buildDrag();
     if (!drag.mimeData)
         return;
-    runner()(this, std::move(drag.mimeData), drag.pixmap);
+    runChordDrag(this, std::move(drag.mimeData), drag.pixmap);
 }
 
 ChordDrag ChordBaseView::buildDrag()
@@ -96,15 +130,9 @@ ChordDrag ChordBaseView::buildPictureDrag()
 
 ChordDrag ChordBaseView::buildMidiDrag()
 {
-    // A file left by an earlier drag must never be offered for this chord.
-    const QString path = QMWidgets::App::workDirectory(true) + "Chord.mid";
-    QFile::remove(path);
-    QMMultiMedia::MidiFile writer;
-    if (QFileInfo::exists(path) || !writer.writeChord(m_noteNames, path, chordMidiProgram(m_instrument))
-        || !QFileInfo::exists(path)) {
-        qCWarning(lcChordViews) << "no drag: the chord could not be written to" << path;
+    const QString path = writeChordMidiFile(m_noteNames, m_instrument);
+    if (path.isEmpty())
         return {};
-    }
     ChordDrag drag;
     drag.mimeData = std::make_unique<QMimeData>();
     drag.mimeData->setUrls({QUrl::fromLocalFile(path)});
@@ -112,16 +140,7 @@ ChordDrag ChordBaseView::buildMidiDrag()
     QPixmap picture(width(), height());
     render(&picture);
     picture = picture.scaled(width(), height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const int w = picture.width();
-    const int h = picture.height();
-    QPainter painter(&picture);
-    painter.fillRect(QRect(0, int(h - h / 5.0), w, h / 5), Qt::red);
-    QFont band = QApplication::font();
-    band.setPixelSize(qMax(1, int(h * 0.2)));
-    painter.setFont(band);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, w, h), Qt::AlignBottom | Qt::AlignHCenter, tr("MIDI"));
-    painter.end();
+    paintMidiBand(picture);
     drag.pixmap = picture;
     return drag;
 }

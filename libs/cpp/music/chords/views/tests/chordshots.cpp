@@ -1,6 +1,7 @@
 // Shows chord view frames in a real window, one chord at a time, then a
 // chords page with a few chords filled in under the chords style sheet, its
-// favourites menu and its settings dialog, and saves what the screen shows
+// favourites menu and its settings dialog, then the chord map pages and
+// their settings dialog, and saves what the screen shows
 // of each as a PNG in the folder given, for a person to look at. Meant for
 // a virtual screen, a large one and a small one:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/chordshots build/screens/chords
@@ -171,6 +172,9 @@ bool takePage(const QString& folder)
 
 } // namespace
 
+// The chord map pages, from their own library.
+bool takeChordMaps(const QString& folder);
+
 int main(int argc, char** argv)
 {
     // A real window when there is a display to show it on.
@@ -200,5 +204,6 @@ int main(int argc, char** argv)
     for (const Shot& shot : shots)
         ok = take(shot, folder) && ok;
     ok = takePage(folder) && ok;
+    ok = takeChordMaps(folder) && ok;
     return ok ? 0 : 1;
 }

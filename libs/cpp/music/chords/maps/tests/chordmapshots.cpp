@@ -1,0 +1,87 @@
+// The chord map pages for chordshots: the guitar map in standard tuning for
+// either hand, the banjo map in open G and the settings dialog, under the
+// chords style sheet with the map rules appended.
+#include "TestSupport.h"
+
+#include "music/chords/maps/ChordMapStyle.h"
+#include "music/chords/maps/HarmolithMainPages.h"
+#include "music/chords/maps/HarmolithSettingsDialog.h"
+#include "music/chords/views/ChordsStyleSheet.h"
+#include "widgets/App.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QPixmap screenPart(const QRect& area)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+}
+
+bool save(const QPixmap& picture, const QString& path)
+{
+    const bool saved = !picture.isNull() && picture.save(path, "png");
+    std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+bool showPage(QMMusic::BaseHarmolithMainPage& page, const QString& path)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    page.setWindowTitle("Tempovisor Chord Map");
+    page.resize(qMin(540, screen.width()), qMin(765, screen.height()));
+    page.move(screen.topLeft());
+    page.show();
+    if (!QTest::qWaitForWindowExposed(&page))
+        return false;
+    QTest::qWait(400);
+    return save(screenPart(page.frameGeometry()), path);
+}
+
+} // namespace
+
+bool takeChordMaps(const QString& folder)
+{
+    qApp->setStyleSheet(QMMusic::chordsStyleSheet(QMWidgets::App::isSmallScreen()) + QMMusic::chordMapStyleRules());
+    const QString suffix = QMWidgets::App::isSmallScreen() ? "_small" : "";
+    bool ok = true;
+
+    QMWidgets::App::setSettingsValue("KeyGuitarTuning", "Standard");
+    QMWidgets::App::setSettingsValue("KeyLeftHand", false);
+    {
+        QMMusic::GuitarHarmolithMainPage page;
+        ok = showPage(page, folder + "/chordmap_guitar" + suffix + ".png") && ok;
+
+        // The settings dialog, opened from the page bar.
+        QPixmap dialogShot;
+        TvTest::whenModal([&](QWidget* dialog) {
+            if (QTest::qWaitForWindowExposed(dialog))
+                QTest::qWait(300);
+            dialogShot = screenPart(dialog->frameGeometry());
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        page.findChild<QPushButton*>("SettingsButton")->click();
+        ok = save(dialogShot, folder + "/chordmap_settings" + suffix + ".png") && ok;
+    }
+    QMWidgets::App::setSettingsValue("KeyLeftHand", true);
+    {
+        QMMusic::GuitarHarmolithMainPage page;
+        page.setFret(3);
+        ok = showPage(page, folder + "/chordmap_guitar_left" + suffix + ".png") && ok;
+    }
+    QMWidgets::App::setSettingsValue("KeyLeftHand", false);
+    QMWidgets::App::setSettingsValue("KeyBanjoTuning", "Open G (5 String)");
+    {
+        QMMusic::BanjoHarmolithMainPage page;
+        ok = showPage(page, folder + "/chordmap_banjo" + suffix + ".png") && ok;
+    }
+    return ok;
+}
