@@ -13,17 +13,6 @@
 
 namespace QMMusic {
 
-namespace {
-
-QString resourcesPath()
-{
-    if (QMWidgets::App* app = QMWidgets::App::instance())
-        return app->resourcesPath();
-    return QCoreApplication::applicationDirPath() + "/Resources/";
-}
-
-} // namespace
-
 MetronomeSettingsDialog::MetronomeSettingsDialog(QWidget* parent)
     : QDialog(parent)
 {
@@ -90,16 +79,7 @@ void MetronomeSettingsDialog::slotSetVolumeLabel(int volume)
 void MetronomeSettingsDialog::slotShowNoSoundSolution()
 {
     reject();
-    QMWidgets::HelpDialog help(this);
-    help.setWindowTitle(tr("No Sound?"));
-    help.hideSkipButton();
-    QString language = QMWidgets::App::instance() ? QMWidgets::App::instance()->language() : QString("en");
-    if (language != "en" && language != "de" && language != "ru")
-        language = "en";
-    const QString path = resourcesPath();
-    help.addSlide(path + QString("SoundSettings1_%1.jpg").arg(language));
-    help.addSlide(path + QString("SoundSettings2_%1.jpg").arg(language));
-    help.exec();
+    QMWidgets::showNoSoundHelp(this, tr("No Sound?"));
 }
 
 void MetronomeSettingsDialog::showEvent(QShowEvent* event)

@@ -297,17 +297,7 @@ void TonespySettingsDialog::slotBalalaikaRangeChanged(int left, int right)
 void TonespySettingsDialog::slotShowNoSoundSolution()
 {
     reject();
-    QMWidgets::HelpDialog help(this);
-    help.setWindowTitle(tr("No Sound?"));
-    help.hideSkipButton();
-    QMWidgets::App* app = QMWidgets::App::instance();
-    QString language = app ? app->language() : QStringLiteral("en");
-    if (language != "en" && language != "de" && language != "ru" && !(app && app->isSiteLanguage(language)))
-        language = "en";
-    const QString path = app ? app->resourcesPath() : QCoreApplication::applicationDirPath() + "/Resources/";
-    help.addSlide(path + QString("SoundSettings1_%1.jpg").arg(language));
-    help.addSlide(path + QString("SoundSettings2_%1.jpg").arg(language));
-    help.exec();
+    QMWidgets::showNoSoundHelp(this, tr("No Sound?"), true);
 }
 
 void TonespySettingsDialog::slotOrientationChanged(Qt::ScreenOrientation)

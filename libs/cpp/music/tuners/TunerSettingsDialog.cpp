@@ -10,17 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString resourcesPath()
-{
-    if (QMWidgets::App* app = QMWidgets::App::instance())
-        return app->resourcesPath();
-    return QCoreApplication::applicationDirPath() + "/Resources/";
-}
-
-} // namespace
-
 TunerSettingsDialog::TunerSettingsDialog(QWidget* parent)
     : QDialog(parent)
 {
@@ -86,16 +75,7 @@ void TunerSettingsDialog::slotSetVolumeLabel(int volume)
 void TunerSettingsDialog::slotShowNoSoundSolution()
 {
     reject();
-    QMWidgets::HelpDialog help(this);
-    help.setWindowTitle(tr("No Sound?"));
-    help.hideSkipButton();
-    QString language = QMWidgets::App::instance() ? QMWidgets::App::instance()->language() : QString("en");
-    if (language != "en" && language != "de" && language != "ru")
-        language = "en";
-    const QString path = resourcesPath();
-    help.addSlide(path + QString("SoundSettings1_%1.jpg").arg(language));
-    help.addSlide(path + QString("SoundSettings2_%1.jpg").arg(language));
-    help.exec();
+    QMWidgets::showNoSoundHelp(this, tr("No Sound?"));
 }
 
 void TunerSettingsDialog::showEvent(QShowEvent* event)
