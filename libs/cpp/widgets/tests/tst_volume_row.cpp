@@ -2,6 +2,7 @@
 // storing and announcing nothing, a change made without the handle kept at
 // once, and a drag kept as each mode says.
 #include "AppTestMain.h"
+#include "VolumeDialogTest.h"
 #include "widgets/App.h"
 #include "widgets/Label.h"
 #include "widgets/VolumeRow.h"
@@ -11,26 +12,17 @@
 #include <QSlider>
 
 using namespace QMWidgets;
+using VolumeDialogTest::forget;
+using VolumeDialogTest::picture;
 
 Q_DECLARE_METATYPE(QMWidgets::VolumeRow::DragMode)
 
 namespace {
 
-QString picture(const VolumeRow& row)
-{
-    return row.findChild<Label*>("VolumeLabel")->property("pictureName").toString();
-}
-
 QVariant stored()
 {
     QSettings settings;
     return settings.value(App::composedSettingsKey("KeyVolume"));
-}
-
-void forget()
-{
-    QSettings settings;
-    settings.remove(App::composedSettingsKey("KeyVolume"));
 }
 
 } // namespace
@@ -52,7 +44,7 @@ private slots:
 void TestVolumeRow::pictures_data()
 {
     QTest::addColumn<int>("volume");
-    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("expected");
     QTest::newRow("0") << 0 << ":/Button_Volume.png";
     QTest::newRow("1") << 1 << ":/Button_Volume_1.png";
     QTest::newRow("30") << 30 << ":/Button_Volume_1.png";
@@ -65,15 +57,15 @@ void TestVolumeRow::pictures_data()
 void TestVolumeRow::pictures()
 {
     QFETCH(int, volume);
-    QFETCH(QString, picture);
+    QFETCH(QString, expected);
     VolumeRow row(VolumeRow::DragMode::KeptAtRelease);
     // Reached from either side, by showing and by moving the slider.
     row.showVolume(volume > 50 ? 0 : 100);
     row.showVolume(volume);
-    QCOMPARE(::picture(row), picture);
+    QCOMPARE(picture(row), expected);
     row.showVolume(volume > 50 ? 0 : 100);
     row.slider()->setValue(volume);
-    QCOMPARE(::picture(row), picture);
+    QCOMPARE(picture(row), expected);
 }
 
 void TestVolumeRow::showingKeepsNothing()
