@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -41,6 +42,9 @@ QByteArray jpeg(const QImage& image, int quality = 88);
 QFont font(qreal pixelSize, bool bold = true);
 // A transparent ARGB canvas of the given size.
 QImage canvas(int width, int height);
+// The 480 x 640 backdrop of the note finders' side pictures: a radial
+// gradient from the centre colour, a little above the middle, to the edge.
+QImage darkBackdrop(const QColor& centre, const QColor& edge);
 
 // Registers "name" and its "@2x" twin, drawn by paint at scale 1 and 2.
 void registerPicture(const QString& group, const QString& name, int width, int height,

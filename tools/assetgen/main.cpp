@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QPainter>
+#include <QRadialGradient>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -54,6 +56,17 @@ QImage canvas(int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    return image;
+}
+
+QImage darkBackdrop(const QColor& centre, const QColor& edge)
+{
+    QImage image(480, 640, QImage::Format_RGB32);
+    QPainter p(&image);
+    QRadialGradient dark(QPointF(240, 300), 460);
+    dark.setColorAt(0, centre);
+    dark.setColorAt(1, edge);
+    p.fillRect(image.rect(), dark);
     return image;
 }
 

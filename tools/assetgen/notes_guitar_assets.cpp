@@ -177,13 +177,7 @@ QByteArray noteMark(const QString& key)
 
 QImage backdrop()
 {
-    QImage image(480, 640, QImage::Format_RGB32);
-    QPainter p(&image);
-    QRadialGradient dark(QPointF(240, 300), 460);
-    dark.setColorAt(0, QColor(54, 48, 44));
-    dark.setColorAt(1, QColor(12, 11, 10));
-    p.fillRect(image.rect(), dark);
-    return image;
+    return darkBackdrop(QColor(54, 48, 44), QColor(12, 11, 10));
 }
 
 // The head with its six pegs, the strings running down to the nut.

@@ -8,7 +8,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 
 using namespace AssetGen;
 using QMMusic::PianoKeys::Key;
@@ -76,13 +75,7 @@ QByteArray keyMark(int number)
 
 QImage backdrop()
 {
-    QImage image(480, 640, QImage::Format_RGB32);
-    QPainter p(&image);
-    QRadialGradient dark(QPointF(240, 300), 460);
-    dark.setColorAt(0, QColor(52, 48, 50));
-    dark.setColorAt(1, QColor(12, 11, 12));
-    p.fillRect(image.rect(), dark);
-    return image;
+    return darkBackdrop(QColor(52, 48, 50), QColor(12, 11, 12));
 }
 
 // A run of keys seen from above and in front, receding to the top.

@@ -286,4 +286,20 @@ void HelpDialog::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
+void showNoSoundHelp(QWidget* parent, const QString& title, bool siteLanguages)
+{
+    HelpDialog help(parent);
+    help.setWindowTitle(title);
+    help.hideSkipButton();
+    App* app = App::instance();
+    QString language = app ? app->language() : QStringLiteral("en");
+    const bool pictured = language == "en" || language == "de" || language == "ru";
+    if (!pictured && !(siteLanguages && app && app->isSiteLanguage(language)))
+        language = "en";
+    const QString path = app ? app->resourcesPath() : QCoreApplication::applicationDirPath() + "/Resources/";
+    help.addSlide(path + QString("SoundSettings1_%1.jpg").arg(language));
+    help.addSlide(path + QString("SoundSettings2_%1.jpg").arg(language));
+    help.exec();
+}
+
 } // namespace QMWidgets

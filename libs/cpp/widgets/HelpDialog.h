@@ -108,4 +108,11 @@ private:
     QString m_videoLink;
 };
 
+// Shows, modal over the parent and titled as given, the two pictures that
+// help users who hear nothing: "SoundSettings1_<language>.jpg" and
+// "SoundSettings2_<language>.jpg" of the resources folder, in the
+// application's language when it is English, German or Russian (or, with
+// siteLanguages, any language of the maker's site) and in English otherwise.
+void showNoSoundHelp(QWidget* parent, const QString& title, bool siteLanguages = false);
+
 } // namespace QMWidgets

@@ -2,10 +2,8 @@
 
 #include <QDialog>
 
-class QSlider;
-
 namespace QMWidgets {
-class Label;
+class VolumeRow;
 }
 
 namespace QMMusic {
@@ -35,13 +33,8 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
 
-private slots:
-    void slotValueChanged(int value);
-
 private:
-    QSlider* m_slider;
-    QMWidgets::Label* m_volumeIcon;
-    int m_iconLevel = -1;
+    QMWidgets::VolumeRow* m_volumeRow;
 };
 
 } // namespace QMMusic

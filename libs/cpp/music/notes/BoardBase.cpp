@@ -1,15 +1,13 @@
 #include "music/notes/BoardBase.h"
 
+#include "music/notes/BoardParts.h"
 #include "music/notes/TonespySettingsDialog.h"
 #include "music/notes/tables/MarkMask.h"
 #include "music/notes/tables/NoteSpelling.h"
 #include "QMMultiMedia/AudioPoolPlayer.h"
 #include "widgets/App.h"
 
-#include <QBoxLayout>
-#include <QButtonGroup>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 
 namespace QMMusic {
@@ -34,16 +32,6 @@ const TrainingRange trainingRanges[] = {
     {"Balalaika", &TonespySettingsDialog::minBalalaikaRange, &TonespySettingsDialog::maxBalalaikaRange},
 };
 
-QPushButton* makeModeButton(const QString& text, const char* objectName)
-{
-    auto* button = new QPushButton(text);
-    button->setFlat(true);
-    button->setCheckable(true);
-    button->setMinimumSize(96, 32);
-    button->setObjectName(QLatin1String(objectName));
-    return button;
-}
-
 } // namespace
 
 BoardBase::BoardBase(const QString& instrument, QWidget* parent)
@@ -56,31 +44,10 @@ BoardBase::BoardBase(const QString& instrument, QWidget* parent)
     buildNoteImageMap();
     m_fAspect = BoardFrame::aspect(m_boardPixmap.width(), m_boardPixmap.height());
 
-    QPushButton* findNoteButton = makeModeButton(tr("Find Note"), "DualButtonLeft");
-    m_pTrainingButton = makeModeButton(tr("Training"), "DualButtonRight");
-    findNoteButton->setChecked(true);
+    const BoardParts::ModeButtons buttons = BoardParts::layOutModeButtons(this, tr("Find Note"), tr("Training"));
+    m_pTrainingButton = buttons.training;
     connect(m_pTrainingButton, &QPushButton::clicked, this, &BoardBase::traningSelected);
-    connect(findNoteButton, &QPushButton::clicked, this, &BoardBase::findNoteSelected);
-
-    auto* group = new QButtonGroup(this);
-    group->setExclusive(true);
-    group->addButton(m_pTrainingButton);
-    group->addButton(findNoteButton);
-
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addStretch(1);
-    row->addWidget(findNoteButton);
-    row->addWidget(m_pTrainingButton);
-    row->addStretch(1);
-
-    auto* layout = new QVBoxLayout;
-    layout->setContentsMargins(5, 5, 5, 5);
-    layout->setSpacing(0);
-    layout->addLayout(row);
-    layout->addStretch(1);
-    setLayout(layout);
+    connect(buttons.findNote, &QPushButton::clicked, this, &BoardBase::findNoteSelected);
 }
 
 void BoardBase::selectTrainingButton()
@@ -140,10 +107,9 @@ void BoardBase::slotNextNote()
 
 void BoardBase::reportNote(const QString& note)
 {
-    const int sign = note.endsWith(QLatin1Char('#')) ? 1 : 0;
-    const QString name = note.left(2);
-    slotSetNote(name, sign);
-    emit noteChanged(name, sign);
+    const BoardParts::SpelledNote spelled = BoardParts::spell(note);
+    slotSetNote(spelled.name, spelled.sign);
+    emit noteChanged(spelled.name, spelled.sign);
 }
 
 bool BoardBase::isNearPoint(const int& x, const int& y, const QPoint& p)
@@ -165,38 +131,20 @@ void BoardBase::mousePressEvent(QMouseEvent* event)
     const QString note = noteAt(qRound(event->localPos().x()), qRound(event->localPos().y()));
     if (note.isEmpty())
         return;
-    const bool sharp = note.endsWith(QLatin1Char('#'));
-    const QString name = note.left(2);
-    slotSetNote(name, sharp ? 1 : 0);
-    emit noteChanged(name, sharp ? 1 : 0);
-
-    const QString key = name.left(1) + (sharp ? QStringLiteral("d") : QString()) + name.mid(1, 1);
-    const QString path = NoteSpelling::samplePath(QMWidgets::App::instance()->resourcesPath(), m_strInstrument, key);
-    QMMultiMedia::AudioPoolPlayer* player = QMMultiMedia::AudioPoolPlayer::instance();
-    player->setVolume(TonespySettingsDialog::volume());
-    player->play(path);
-    emit noteFileChanged(path);
+    reportNote(note);
+    emit noteFileChanged(BoardParts::playSample(m_strInstrument, BoardParts::spell(note)));
 }
 
 void BoardBase::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    const QRect whole(0, 0, width(), height());
-    if (!m_boardPixmap.isNull())
-        painter.drawPixmap(whole, m_boardPixmap);
-
+    QPixmap mark;
     if (!m_strNote.isEmpty()) {
-        const QString name = QStringLiteral(":/") + m_strInstrument + QStringLiteral("_") + m_strNote + QStringLiteral(".png");
-        QPixmap mark(m_noteImages.value(name));
-        if (!mark.isNull()) {
-            if (m_bInTraining)
-                mark = maskedPixmap(mark);
-            const qreal r = QMWidgets::App::devicePixelRatio();
-            mark = mark.scaled(int(width() * r), int(height() * r), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            painter.drawPixmap(whole, mark);
-        }
+        mark = QPixmap(m_noteImages.value(QStringLiteral(":/") + m_strInstrument + QStringLiteral("_") + m_strNote
+                                          + QStringLiteral(".png")));
+        if (!mark.isNull() && m_bInTraining)
+            mark = maskedPixmap(mark);
     }
-    painter.end();
+    BoardParts::paint(this, m_boardPixmap, mark);
     QFrame::paintEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #include "music/notes/GuitarBoard.h"
 #include "music/notes/GuitarBoard_p.h"
 
+#include "music/notes/BoardParts.h"
 #include "music/notes/TonespySettingsDialog.h"
 #include "music/notes/tables/GuitarTables.h"
 #include "music/notes/tables/MarkMask.h"
@@ -8,10 +9,7 @@
 #include "QMMultiMedia/AudioPoolPlayer.h"
 #include "widgets/App.h"
 
-#include <QBoxLayout>
-#include <QButtonGroup>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 
 namespace QMMusic {
@@ -29,16 +27,6 @@ FixedDraw& nextDraw()
 {
     static FixedDraw fixed;
     return fixed;
-}
-
-QPushButton* makeModeButton(const QString& text, const char* objectName)
-{
-    auto* button = new QPushButton(text);
-    button->setFlat(true);
-    button->setCheckable(true);
-    button->setMinimumSize(96, 32);
-    button->setObjectName(QLatin1String(objectName));
-    return button;
 }
 
 } // namespace
@@ -62,31 +50,10 @@ GuitarBoard::GuitarBoard(QWidget* parent)
     m_points = GuitarTables::pointMap();
     m_fAspect = BoardFrame::aspect(m_boardPixmap.width(), m_boardPixmap.height());
 
-    QPushButton* findNoteButton = makeModeButton(tr("Find Note"), "DualButtonLeft");
-    m_pTrainingButton = makeModeButton(tr("Training"), "DualButtonRight");
-    findNoteButton->setChecked(true);
+    const BoardParts::ModeButtons buttons = BoardParts::layOutModeButtons(this, tr("Find Note"), tr("Training"));
+    m_pTrainingButton = buttons.training;
     connect(m_pTrainingButton, &QPushButton::clicked, this, &GuitarBoard::traningSelected);
-    connect(findNoteButton, &QPushButton::clicked, this, &GuitarBoard::findNoteSelected);
-
-    auto* group = new QButtonGroup(this);
-    group->setExclusive(true);
-    group->addButton(m_pTrainingButton);
-    group->addButton(findNoteButton);
-
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addStretch(1);
-    row->addWidget(findNoteButton);
-    row->addWidget(m_pTrainingButton);
-    row->addStretch(1);
-
-    auto* layout = new QVBoxLayout;
-    layout->setContentsMargins(5, 5, 5, 5);
-    layout->setSpacing(0);
-    layout->addLayout(row);
-    layout->addStretch(1);
-    setLayout(layout);
+    connect(buttons.findNote, &QPushButton::clicked, this, &GuitarBoard::findNoteSelected);
 }
 
 QString GuitarBoard::noteAt(int x, int y)
@@ -140,11 +107,9 @@ void GuitarBoard::slotNextNote()
     const QPoint marked = BoardFrame::toWidget(drawn.point, width(), height());
     m_nMarkedX = marked.x();
     m_nMarkedY = marked.y();
-    const QString note = noteAt(m_nMarkedX, m_nMarkedY);
-    const int sign = note.endsWith(QLatin1Char('#')) ? 1 : 0;
-    const QString name = note.left(2);
-    slotSetNote(name, sign);
-    emit noteChanged(name, sign);
+    const BoardParts::SpelledNote spelled = BoardParts::spell(noteAt(m_nMarkedX, m_nMarkedY));
+    slotSetNote(spelled.name, spelled.sign);
+    emit noteChanged(spelled.name, spelled.sign);
 }
 
 void GuitarBoard::mousePressEvent(QMouseEvent* event)
@@ -156,37 +121,21 @@ void GuitarBoard::mousePressEvent(QMouseEvent* event)
     const QString note = noteAt(qRound(event->localPos().x()), qRound(event->localPos().y()));
     if (note.isEmpty())
         return;
-    const bool sharp = note.endsWith(QLatin1Char('#'));
-    const QString name = note.left(2);
-    slotSetNote(name, sharp ? 1 : 0);
-    emit noteChanged(name, sharp ? 1 : 0);
-
-    const QString key = name.left(1) + (sharp ? QStringLiteral("d") : QString()) + name.mid(1, 1);
-    const QString path = NoteSpelling::samplePath(QMWidgets::App::instance()->resourcesPath(), QStringLiteral("guitar"), key);
-    QMMultiMedia::AudioPoolPlayer* player = QMMultiMedia::AudioPoolPlayer::instance();
-    player->setVolume(TonespySettingsDialog::volume());
-    player->play(path);
-    emit noteFileChanged(path);
+    const BoardParts::SpelledNote spelled = BoardParts::spell(note);
+    slotSetNote(spelled.name, spelled.sign);
+    emit noteChanged(spelled.name, spelled.sign);
+    emit noteFileChanged(BoardParts::playSample(QStringLiteral("guitar"), spelled));
 }
 
 void GuitarBoard::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    const QRect whole(0, 0, width(), height());
-    if (!m_boardPixmap.isNull())
-        painter.drawPixmap(whole, m_boardPixmap);
-
+    QPixmap mark;
     if (!m_strNote.isEmpty()) {
-        QPixmap mark(m_noteImages.value(QStringLiteral(":/Guitar_%1.png").arg(m_strNote)));
-        if (!mark.isNull()) {
-            if (m_bInTraining)
-                mark = maskedPixmap(mark);
-            const qreal r = QMWidgets::App::devicePixelRatio();
-            mark = mark.scaled(int(width() * r), int(height() * r), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            painter.drawPixmap(whole, mark);
-        }
+        mark = QPixmap(m_noteImages.value(QStringLiteral(":/Guitar_%1.png").arg(m_strNote)));
+        if (!mark.isNull() && m_bInTraining)
+            mark = maskedPixmap(mark);
     }
-    painter.end();
+    BoardParts::paint(this, m_boardPixmap, mark);
     QFrame::paintEvent(event);
 }
 

@@ -2,14 +2,9 @@
 
 #include "music/notes/DecoratedNotesWidget.h"
 #include "music/notes/GuitarBoard.h"
+#include "music/notes/StringTonespyParts.h"
 #include "music/notes/TonespySettingsDialog.h"
-#include "QMMultiMedia/AudioPoolPlayer.h"
-#include "widgets/App.h"
 #include "widgets/Label.h"
-#include "widgets/MessageBox.h"
-
-#include <QBoxLayout>
-#include <QMessageBox>
 
 namespace QMMusic {
 
@@ -19,11 +14,7 @@ GuitarTonespy::GuitarTonespy(QWidget* parent)
     m_pNotesWidget = new DecoratedNotesWidget;
     m_pBoard = new GuitarBoard;
 
-    connect(m_pBoard, &GuitarBoard::traningSelected, this, &GuitarTonespy::slotSetTraningMode);
-    connect(m_pBoard, &GuitarBoard::findNoteSelected, this, &GuitarTonespy::slotSetFindNoteMode);
-    connect(m_pBoard, &GuitarBoard::noteFileChanged, m_pNotesWidget, &DecoratedNotesWidget::slotSetCurrentNoteFile);
-    connect(m_pNotesWidget, &DecoratedNotesWidget::needNextNote, m_pBoard, &GuitarBoard::slotNextNote);
-    connect(m_pNotesWidget, &DecoratedNotesWidget::trainingStarted, m_pBoard, &GuitarBoard::slotSetInTraining);
+    StringTonespy::connectModes(this, m_pBoard, m_pNotesWidget);
 
     if (TonespySettingsDialog::isClef8())
         GuitarTonespy::applyOctaveClef();
@@ -32,32 +23,10 @@ GuitarTonespy::GuitarTonespy(QWidget* parent)
     m_pNotesWidget->setObjectName(QStringLiteral("DecoratedNotesWidgetGuitar"));
     m_pNotesWidget->setInstrument(QStringLiteral("guitar"));
 
-    m_pRightLabel = new QMWidgets::Label;
-    m_pLeftLabel = new QMWidgets::Label;
-    const QPixmap right(QStringLiteral(":/guitarright.jpg"));
-    const QPixmap left(QStringLiteral(":/guitarleft.jpg"));
-    m_pRightLabel->setObjectName(QStringLiteral("GuitarRightLabel"));
-    m_pRightLabel->setScaleMode(1);
-    m_pLeftLabel->setObjectName(QStringLiteral("GuitarLeftLabel"));
-    m_pLeftLabel->setScaleMode(1);
-    m_pRightLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_pLeftLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_pRightLabel->setPixmap(right);
-    m_pLeftLabel->setPixmap(left);
-
-    connect(m_pNotesWidget, &DecoratedNotesWidget::noteChanged, m_pBoard, &GuitarBoard::slotSetNote);
-    connect(m_pBoard, &GuitarBoard::noteChanged, m_pNotesWidget, &DecoratedNotesWidget::slotShowNote);
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(m_pLeftLabel);
-    row->addWidget(m_pNotesWidget);
-    row->addWidget(m_pRightLabel);
-    auto* layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(row);
-    layout->addWidget(m_pBoard);
-    setLayout(layout);
+    m_pRightLabel = StringTonespy::makeDecoration(QStringLiteral(":/guitarright.jpg"), QStringLiteral("GuitarRightLabel"));
+    m_pLeftLabel = StringTonespy::makeDecoration(QStringLiteral(":/guitarleft.jpg"), QStringLiteral("GuitarLeftLabel"));
+    StringTonespy::connectNotes(m_pBoard, m_pNotesWidget);
+    StringTonespy::layOut(this, m_pLeftLabel, m_pNotesWidget, m_pRightLabel, m_pBoard);
 
     slotSetFindNoteMode();
 }
@@ -86,12 +55,9 @@ void GuitarTonespy::applyNormalClef()
 
 void GuitarTonespy::slotSetFindNoteMode()
 {
-    if (m_pNotesWidget->isTrainingRunning()) {
-        m_pBoard->selectTrainingButton();
-        QMWidgets::MMessageBox::information(this, tr("Info"), tr("please click Stop before initiatiing new actions."),
-                                            QMessageBox::Ok);
+    if (StringTonespy::refuseWhileTraining(this, m_pBoard, m_pNotesWidget, tr("Info"),
+                                           tr("please click Stop before initiatiing new actions.")))
         return;
-    }
     m_pNotesWidget->slotSetFindNoteMode();
 }
 
@@ -102,10 +68,7 @@ void GuitarTonespy::slotSetTraningMode()
 
 void GuitarTonespy::playTestNote()
 {
-    const QString path = QMWidgets::App::instance()->resourcesPath() + QStringLiteral("guitar_440_C4.mp3");
-    QMMultiMedia::AudioPoolPlayer* player = QMMultiMedia::AudioPoolPlayer::instance();
-    player->setVolume(TonespySettingsDialog::volume());
-    player->play(path);
+    StringTonespy::playTestSample(QStringLiteral("guitar_440_C4.mp3"));
 }
 
 } // namespace QMMusic

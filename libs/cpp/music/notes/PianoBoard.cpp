@@ -1,14 +1,11 @@
 #include "music/notes/PianoBoard.h"
 
-#include "music/notes/TonespySettingsDialog.h"
+#include "music/notes/BoardParts.h"
 #include "music/notes/tables/BoardFrame.h"
-#include "music/notes/tables/NoteSpelling.h"
 #include "music/notes/tables/PianoKeys.h"
 #include "QMMultiMedia/AudioPoolPlayer.h"
-#include "widgets/App.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace QMMusic {
 
@@ -44,36 +41,19 @@ void PianoBoard::mousePressEvent(QMouseEvent* event)
     const QString note = noteAt(qRound(event->localPos().x()), qRound(event->localPos().y()));
     if (note.isEmpty())
         return;
-    const bool sharp = note.endsWith(QLatin1Char('#'));
-    const QString name = note.left(2);
-    slotSetNote(name, sharp ? 1 : 0);
-    emit noteChanged(name, sharp ? 1 : 0);
-
-    const QString key = name.left(1) + (sharp ? QStringLiteral("d") : QString()) + name.mid(1, 1);
-    const QString path = NoteSpelling::samplePath(QMWidgets::App::instance()->resourcesPath(), QStringLiteral("piano"), key);
-    QMMultiMedia::AudioPoolPlayer* player = QMMultiMedia::AudioPoolPlayer::instance();
-    player->setVolume(TonespySettingsDialog::volume());
-    player->play(path);
-    emit noteFileChanged(path);
+    const BoardParts::SpelledNote spelled = BoardParts::spell(note);
+    slotSetNote(spelled.name, spelled.sign);
+    emit noteChanged(spelled.name, spelled.sign);
+    emit noteFileChanged(BoardParts::playSample(QStringLiteral("piano"), spelled));
 }
 
 void PianoBoard::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    const QRect whole(0, 0, width(), height());
-    if (!m_boardPixmap.isNull())
-        painter.drawPixmap(whole, m_boardPixmap);
-
-    if (!m_strKey.isEmpty()) {
-        // Loaded on every paint: only the name lookup is prepared.
-        QPixmap mark(m_keyImages.value(QStringLiteral(":/Piano_%1.png").arg(m_strKey)));
-        if (!mark.isNull()) {
-            const qreal r = QMWidgets::App::devicePixelRatio();
-            mark = mark.scaled(int(width() * r), int(height() * r), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            painter.drawPixmap(whole, mark);
-        }
-    }
-    painter.end();
+    QPixmap mark;
+    // Loaded on every paint: only the name lookup is prepared.
+    if (!m_strKey.isEmpty())
+        mark = QPixmap(m_keyImages.value(QStringLiteral(":/Piano_%1.png").arg(m_strKey)));
+    BoardParts::paint(this, m_boardPixmap, mark);
     QFrame::paintEvent(event);
 }
 

@@ -1,10 +1,8 @@
 #include "music/notes/PianoTonespyMainPage.h"
 
 #include "music/notes/PianoTonespy.h"
+#include "music/notes/StringTonespyParts.h"
 #include "music/pages/MusicShops.h"
-#include "widgets/PromoMenuBar.h"
-
-#include <QBoxLayout>
 
 namespace QMMusic {
 
@@ -14,12 +12,7 @@ PianoTonespyMainPage::PianoTonespyMainPage(QWidget* parent)
     setObjectName(QStringLiteral("PianoTonespyMainPage"));
     m_pFinder = new PianoTonespy;
 
-    auto* layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(promoMenuBar());
-    layout->addWidget(m_pFinder);
-    setLayout(layout);
+    StringTonespy::layOutPage(this, m_pFinder);
 }
 
 void PianoTonespyMainPage::installShop()

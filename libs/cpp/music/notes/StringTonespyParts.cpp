@@ -15,12 +15,6 @@
 namespace QMMusic {
 namespace StringTonespy {
 
-void connectNotes(BoardBase* board, DecoratedNotesWidget* staff)
-{
-    QObject::connect(staff, &DecoratedNotesWidget::noteChanged, board, &BoardBase::slotSetNote);
-    QObject::connect(board, &BoardBase::noteChanged, staff, &DecoratedNotesWidget::slotShowNote);
-}
-
 QMWidgets::Label* makeDecoration(const QString& picture, const QString& objectName)
 {
     auto* label = new QMWidgets::Label;
@@ -45,14 +39,9 @@ void layOut(QFrame* frame, QWidget* left, QWidget* staff, QWidget* right, QWidge
     frame->setLayout(layout);
 }
 
-bool refuseWhileTraining(QWidget* frame, BoardBase* board, DecoratedNotesWidget* staff, const QString& title,
-                         const QString& text)
+void showRefusal(QWidget* frame, const QString& title, const QString& text)
 {
-    if (!staff->isTrainingRunning())
-        return false;
-    board->selectTrainingButton();
     QMWidgets::MMessageBox::information(frame, title, text, QMessageBox::Ok);
-    return true;
 }
 
 void playTestSample(const QString& file)

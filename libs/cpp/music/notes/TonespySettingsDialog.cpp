@@ -4,17 +4,15 @@
 #include "music/notes/StringsRangeWidget.h"
 #include "widgets/App.h"
 #include "widgets/HelpDialog.h"
-#include "widgets/Label.h"
+#include "widgets/VolumeRow.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QSlider>
 #include <QVBoxLayout>
 
 namespace QMMusic {
@@ -78,17 +76,6 @@ void storeRange(const char* minKey, const char* maxKey, int left, int right)
     QMWidgets::App::setSettingsValue(QString::fromLatin1(maxKey), right);
 }
 
-int volumeBand(int value)
-{
-    if (value <= 0)
-        return 0;
-    if (value <= 30)
-        return 1;
-    if (value <= 60)
-        return 2;
-    return 3;
-}
-
 QPushButton* pairButton(const QString& name)
 {
     auto* button = new QPushButton;
@@ -115,16 +102,11 @@ TonespySettingsDialog::TonespySettingsDialog(const QString& instrument, QWidget*
 
     setWindowFlags(Qt::Tool | Qt::WindowSystemMenuHint);
 
-    m_pVolumeLabel = new QMWidgets::Label;
-    m_pVolumeLabel->setFixedSize(80, 80);
-    m_pVolumeLabel->setObjectName("VolumeLabel");
-    m_pVolumeSlider = new QSlider(Qt::Horizontal);
-    m_pVolumeSlider->setRange(0, 100);
     // Every change is shown and stored, however it is made. The test note
     // follows once per gesture: when a drag ends, or with each change made
     // without holding the handle.
-    connect(m_pVolumeSlider, &QSlider::sliderReleased, this, &TonespySettingsDialog::slotSliderReleased);
-    connect(m_pVolumeSlider, &QSlider::valueChanged, this, &TonespySettingsDialog::slotVolumeValueChanged);
+    m_pVolumeRow = new QMWidgets::VolumeRow(QMWidgets::VolumeRow::DragMode::StoredWhileHeld);
+    connect(m_pVolumeRow, &QMWidgets::VolumeRow::volumeChanged, this, &TonespySettingsDialog::volumeChanged);
 
     m_pLeftHandButton = pairButton("LeftHandButton");
     m_pLeftHandButton->setToolTip(tr("Left-Handed"));
@@ -189,10 +171,6 @@ TonespySettingsDialog::TonespySettingsDialog(const QString& instrument, QWidget*
     if (QCoreApplication::applicationName().contains("Piano"))
         training->hide();
 
-    auto* volumeRow = new QHBoxLayout;
-    volumeRow->setSpacing(0);
-    volumeRow->addWidget(m_pVolumeLabel);
-    volumeRow->addWidget(m_pVolumeSlider);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(m_pCloseButton);
 
@@ -202,7 +180,7 @@ TonespySettingsDialog::TonespySettingsDialog(const QString& instrument, QWidget*
     layout->addWidget(new QLabel(tr("Settings")));
     layout->addLayout(handRow);
     layout->addLayout(clefRow);
-    layout->addLayout(volumeRow);
+    layout->addWidget(m_pVolumeRow);
     layout->addWidget(training);
     layout->addLayout(buttonRow);
     // Never narrower than the fret row with its numbers: squeezed, the
@@ -226,11 +204,8 @@ void TonespySettingsDialog::slotLoadSettings()
         const QPair<int, int> range = storedRange(m_strInstrument);
         m_pFretRange->setPositions(range.first, range.second);
     }
-    slotSetVolumeLabel(volume());
     // Showing the stored volume is no change of it: nothing stored, no note.
-    const bool blocked = m_pVolumeSlider->blockSignals(true);
-    m_pVolumeSlider->setValue(volume());
-    m_pVolumeSlider->blockSignals(blocked);
+    m_pVolumeRow->showVolume(volume());
     m_pLeftHandButton->setChecked(isLeftHand());
     m_pRightHandButton->setChecked(!isLeftHand());
     m_pTreble8ClefButton->setChecked(isClef8());
@@ -271,30 +246,12 @@ void TonespySettingsDialog::slotTrebleClefClicked(bool checked)
 
 void TonespySettingsDialog::slotSliderReleased()
 {
-    QMWidgets::App::setSettingsValue("KeyVolume", m_pVolumeSlider->value());
-    emit volumeChanged();
-}
-
-void TonespySettingsDialog::slotVolumeValueChanged(int value)
-{
-    slotSetVolumeLabel(value);
-    QMWidgets::App::setSettingsValue("KeyVolume", value);
-    // A drag is heard once, when the handle is let go.
-    if (!m_pVolumeSlider->isSliderDown())
-        emit volumeChanged();
+    m_pVolumeRow->keep();
 }
 
 void TonespySettingsDialog::slotSetVolumeLabel(int value)
 {
-    const int band = volumeBand(value);
-    if (band == m_nVolumeBand)
-        return;
-    m_nVolumeBand = band;
-    static const char* const pictures[4] = {":/Button_Volume.png", ":/Button_Volume_1.png", ":/Button_Volume_2.png",
-                                            ":/Button_Volume_3.png"};
-    m_pVolumeLabel->setPixmap(QPixmap(pictures[band]));
-    // Which picture is shown, for whoever inspects the dialog.
-    m_pVolumeLabel->setProperty("pictureName", QString(pictures[band]));
+    m_pVolumeRow->showPicture(value);
 }
 
 void TonespySettingsDialog::slotGuitarRangeChanged(int left, int right)
@@ -340,17 +297,7 @@ void TonespySettingsDialog::slotBalalaikaRangeChanged(int left, int right)
 void TonespySettingsDialog::slotShowNoSoundSolution()
 {
     reject();
-    QMWidgets::HelpDialog help(this);
-    help.setWindowTitle(tr("No Sound?"));
-    help.hideSkipButton();
-    QMWidgets::App* app = QMWidgets::App::instance();
-    QString language = app ? app->language() : QStringLiteral("en");
-    if (language != "en" && language != "de" && language != "ru" && !(app && app->isSiteLanguage(language)))
-        language = "en";
-    const QString path = app ? app->resourcesPath() : QCoreApplication::applicationDirPath() + "/Resources/";
-    help.addSlide(path + QString("SoundSettings1_%1.jpg").arg(language));
-    help.addSlide(path + QString("SoundSettings2_%1.jpg").arg(language));
-    help.exec();
+    QMWidgets::showNoSoundHelp(this, tr("No Sound?"), true);
 }
 
 void TonespySettingsDialog::slotOrientationChanged(Qt::ScreenOrientation)

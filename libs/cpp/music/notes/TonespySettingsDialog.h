@@ -3,10 +3,9 @@
 #include <QDialog>
 
 class QPushButton;
-class QSlider;
 
 namespace QMWidgets {
-class Label;
+class VolumeRow;
 }
 
 namespace QMMusic {
@@ -83,17 +82,12 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
 
-private slots:
-    void slotVolumeValueChanged(int value);
-
 private:
-    QSlider* m_pVolumeSlider;
+    QMWidgets::VolumeRow* m_pVolumeRow;
     QPushButton* m_pLeftHandButton;
     QPushButton* m_pRightHandButton;
     QPushButton* m_pTreble8ClefButton;
     QPushButton* m_pTrebleClefButton;
-    QMWidgets::Label* m_pVolumeLabel;
-    int m_nVolumeBand = -1;
     FretboardRangeWidget* m_pFretRange;
     StringsRangeWidget* m_pStringsRange;
     QWidget* m_pOrientationWidget = nullptr;

@@ -2,10 +2,8 @@
 
 #include <QDialog>
 
-class QSlider;
-
 namespace QMWidgets {
-class Label;
+class VolumeRow;
 }
 
 // The tuners' volume dialog. It owns the setting "KeyVolume", which the
@@ -33,11 +31,6 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
 
-private slots:
-    void slotValueChanged(int value);
-
 private:
-    QSlider* m_slider;
-    QMWidgets::Label* m_volumeIcon;
-    int m_iconLevel = -1;
+    QMWidgets::VolumeRow* m_volumeRow;
 };

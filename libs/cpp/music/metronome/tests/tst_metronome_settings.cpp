@@ -2,6 +2,7 @@
 // slider change stored, showing storing nothing, the help slides' language
 // and the settings button opening one dialog per click.
 #include "AppTestMain.h"
+#include "VolumeDialogTest.h"
 #include "music/metronome/MetronomeMainPage.h"
 #include "music/metronome/MetronomeSettingsDialog.h"
 #include "widgets/App.h"
@@ -17,26 +18,9 @@
 
 using namespace QMMusic;
 
-namespace {
-
-QString picture(const MetronomeSettingsDialog& d)
-{
-    return d.findChild<QMWidgets::Label*>("VolumeLabel")->property("pictureName").toString();
-}
-
-bool stored()
-{
-    QSettings settings;
-    return settings.contains(QMWidgets::App::composedSettingsKey("KeyVolume"));
-}
-
-void forget()
-{
-    QSettings settings;
-    settings.remove(QMWidgets::App::composedSettingsKey("KeyVolume"));
-}
-
-} // namespace
+using VolumeDialogTest::forget;
+using VolumeDialogTest::picture;
+using VolumeDialogTest::stored;
 
 class TestMetronomeSettings : public QObject
 {
@@ -140,20 +124,8 @@ void TestMetronomeSettings::helpSlidesLanguage()
     QFETCH(QString, suffix);
     QMWidgets::App::instance()->setLanguage(language);
     MetronomeSettingsDialog d;
-    QStringList slides;
-    TvTest::whenModal([&](QWidget* w) {
-        if (auto* help = qobject_cast<QDialog*>(w)) {
-            if (auto* h = qobject_cast<QMWidgets::HelpDialog*>(help)) {
-                // Each slide's button shows its picture.
-                for (QAbstractButton* b : h->area()->buttonGroup()->buttons()) {
-                    b->setChecked(true);
-                    slides << h->area()->display()->slidePath();
-                }
-            }
-            help->reject();
-        }
-    });
-    d.slotShowNoSoundSolution();
+    // Each slide's button shows its picture.
+    const QStringList slides = VolumeDialogTest::noSoundHelp([&] { d.slotShowNoSoundSolution(); }).slides;
     QCOMPARE(slides.size(), 2);
     const QString resources = QMWidgets::App::instance()->resourcesPath();
     QCOMPARE(slides.at(0), resources + "SoundSettings1" + suffix);

@@ -1,5 +1,6 @@
 #include "AppTestMain.h"
 #include "FakeAudioBackend.h"
+#include "NotesTestKit.h"
 #include "FixtureBoard.h"
 
 #include "music/notes/tables/BoardFrame_p.h"
@@ -12,25 +13,13 @@
 
 using namespace QMMusic;
 using QMMultiMedia::FakeAudioBackend;
+using NotesTestKit::playedSounds;
 
 namespace {
 
-// The sounds started since the fake backend was installed: path and volume.
-QList<QPair<QString, int>> playedSounds()
-{
-    QList<QPair<QString, int>> played;
-    for (const auto& call : FakeAudioBackend::calls()) {
-        if (call.operation == QLatin1String("play"))
-            played.append({call.path, call.volume});
-    }
-    return played;
-}
-
 void showAt(QWidget& widget, int width)
 {
-    widget.resize(width, 400);
-    widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    NotesTestKit::showAt(widget, width, 400);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "AppTestMain.h"
 #include "FakeAudioBackend.h"
+#include "NotesTestKit.h"
 
 #include "music/notes/GuitarBoard.h"
 #include "music/notes/GuitarBoard_p.h"
@@ -14,24 +15,13 @@
 
 using namespace QMMusic;
 using QMMultiMedia::FakeAudioBackend;
+using NotesTestKit::playedSounds;
 
 namespace {
 
-QList<QPair<QString, int>> playedSounds()
-{
-    QList<QPair<QString, int>> played;
-    for (const auto& call : FakeAudioBackend::calls()) {
-        if (call.operation == QLatin1String("play"))
-            played.append({call.path, call.volume});
-    }
-    return played;
-}
-
 void showAt(QWidget& widget, int width)
 {
-    widget.resize(width, 100);
-    widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    NotesTestKit::showAt(widget, width, 100);
 }
 
 // The note of a string and fret worked out from the standard tuning, in

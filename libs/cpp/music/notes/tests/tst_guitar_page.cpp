@@ -1,5 +1,6 @@
 #include "AppTestMain.h"
 #include "FakeAudioBackend.h"
+#include "NotesTestKit.h"
 
 #include "music/notes/DecoratedNotesWidget.h"
 #include "music/notes/GuitarBoard.h"
@@ -21,18 +22,9 @@
 
 using namespace QMMusic;
 using QMMultiMedia::FakeAudioBackend;
+using NotesTestKit::playedSounds;
 
 namespace {
-
-QList<QPair<QString, int>> playedSounds()
-{
-    QList<QPair<QString, int>> played;
-    for (const auto& call : FakeAudioBackend::calls()) {
-        if (call.operation == QLatin1String("play"))
-            played.append({call.path, call.volume});
-    }
-    return played;
-}
 
 void clearClefSetting()
 {
@@ -216,17 +208,9 @@ void TestGuitarPage::findNoteRefusedDuringRun()
     QVERIFY(decorated->isTrainingRunning());
     QVERIFY(training->isChecked());
 
-    QString title;
-    QString text;
-    TvTest::whenModal([&](QWidget* modal) {
-        title = modal->windowTitle();
-        if (auto* box = qobject_cast<QMWidgets::MMessageBox*>(modal))
-            text = box->textLabel()->text();
-        modal->close();
-    });
-    QTest::mouseClick(findNote, Qt::LeftButton);
-    QCOMPARE(title, QString("Info"));
-    QCOMPARE(text, QString("please click Stop before initiatiing new actions."));
+    const QPair<QString, QString> message = NotesTestKit::messageOnClick(findNote);
+    QCOMPARE(message.first, QString("Info"));
+    QCOMPARE(message.second, QString("please click Stop before initiatiing new actions."));
     QVERIFY(training->isChecked());
     QVERIFY(!findNote->isChecked());
     QVERIFY(decorated->trainer()->isVisible());
@@ -261,15 +245,7 @@ void TestGuitarPage::boardAndStaffWired()
 void TestGuitarPage::volumeChangePlaysTestNote()
 {
     GuitarTonespyMainPage page;
-    QString opened;
-    TvTest::whenModal([&](QWidget* modal) {
-        if (auto* dialog = qobject_cast<TonespySettingsDialog*>(modal)) {
-            opened = dialog->property("instrument").toString();
-            emit dialog->volumeChanged();
-        }
-        modal->close();
-    });
-    page.slotShowSettings();
+    const QString opened = NotesTestKit::volumeChangeFromSettings(page);
     const QString path = QMWidgets::App::instance()->resourcesPath() + "guitar_440_C4.mp3";
     QCOMPARE(opened, QString("guitar"));
     QCOMPARE(playedSounds(), (QList<QPair<QString, int>>{{path, 66}}));

@@ -3,6 +3,7 @@
 // and training draws over random stored ranges. Run under the sanitizers,
 // nothing may read out of bounds or overflow, and every answer is a key
 // the instrument has.
+#include "NoteMutation.h"
 #include "TestSupport.h"
 
 #include "music/notes/tables/GuitarTables.h"
@@ -15,15 +16,9 @@
 #include <limits>
 
 using namespace QMMusic;
+using namespace NoteMutation;
 
 namespace {
-
-constexpr int Rounds = 100000;
-
-int anyInt(QRandomGenerator& rng)
-{
-    return int(rng.generate());
-}
 
 // Mostly points on and around the picture, now and then any double.
 double coordinate(QRandomGenerator& rng, double extent)
@@ -56,13 +51,8 @@ void TestKeyboardMutation::pianoKeyNumbers()
     QRandomGenerator rng(88);
     const QString pool = QStringLiteral("ABCDEFGHabcx#-0123456789 \u0663\u266F");
     for (int round = 0; round < Rounds; ++round) {
-        QString name;
-        const int length = int(rng.bounded(5));
-        for (int i = 0; i < length; ++i) {
-            name += rng.bounded(4) == 0 ? QChar(ushort(rng.bounded(0x10000)))
-                                        : pool.at(int(rng.bounded(pool.size())));
-        }
-        const int sign = rng.bounded(8) == 0 ? anyInt(rng) : rng.bounded(-2, 3);
+        const QString name = anyName(rng, pool);
+        const int sign = anySign(rng);
         const int number = PianoKeys::keyNumber(name, sign);
         if (number == 0)
             continue;

@@ -2,6 +2,7 @@
 // any ranges and rows, respellings of any short text and staff namings over
 // any staff layout and height. Run under the sanitizers, nothing may read
 // out of bounds, overflow or divide by zero, and every draw stays in its row.
+#include "NoteMutation.h"
 #include "TestSupport.h"
 
 #include "music/notes/tables/BoardFrame.h"
@@ -13,15 +14,9 @@
 #include <limits>
 
 using namespace QMMusic;
+using namespace NoteMutation;
 
 namespace {
-
-constexpr int Rounds = 100000;
-
-int anyInt(QRandomGenerator& rng)
-{
-    return int(rng.generate());
-}
 
 // Mostly small values around a range, now and then any int.
 int rangeEnd(QRandomGenerator& rng)
@@ -73,13 +68,8 @@ void TestNotesMutation::respellings()
     QRandomGenerator rng(7);
     const QString pool = QStringLiteral("CDEFGABcdxH#-0189 \u266D\u0663");
     for (int round = 0; round < Rounds; ++round) {
-        QString name;
-        const int length = int(rng.bounded(5));
-        for (int i = 0; i < length; ++i) {
-            name += rng.bounded(4) == 0 ? QChar(ushort(rng.bounded(0x10000)))
-                                        : pool.at(int(rng.bounded(pool.size())));
-        }
-        const int sign = rng.bounded(8) == 0 ? anyInt(rng) : rng.bounded(-2, 3);
+        const QString name = anyName(rng, pool);
+        const int sign = anySign(rng);
         const QString key = NoteSpelling::keyFor(name, sign);
         QVERIFY(key.isEmpty() == (name.size() < 2));
         QVERIFY(key.size() <= 4);

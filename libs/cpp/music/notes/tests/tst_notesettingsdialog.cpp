@@ -3,6 +3,7 @@
 // volume stored with every change and heard once per gesture, the clef
 // pair, a drag of the range stored as it goes, and the "No Sound?" slides.
 #include "AppTestMain.h"
+#include "VolumeDialogTest.h"
 #include "music/notes/FretboardRangeWidget.h"
 #include "music/notes/RangeBar.h"
 #include "music/notes/TonespySettingsDialog.h"
@@ -76,7 +77,7 @@ QStringList rangeLabels(QWidget* d)
 
 QString picture(QWidget* d)
 {
-    return d->findChild<QMWidgets::Label*>("VolumeLabel")->property("pictureName").toString();
+    return VolumeDialogTest::picture(*d);
 }
 
 void dragTo(QWidget* w, int x)
@@ -362,26 +363,14 @@ void TestNoteSettingsDialog::noSoundSlides()
     QMWidgets::App::instance()->setLanguage(language);
     TonespySettingsDialog d("guitar");
     d.show();
-    QStringList slides;
-    QString title;
-    TvTest::whenModal([&](QWidget* w) {
-        if (auto* help = qobject_cast<QMWidgets::HelpDialog*>(w)) {
-            title = help->windowTitle();
-            // Each slide's button shows its picture.
-            for (QAbstractButton* b : help->area()->buttonGroup()->buttons()) {
-                b->setChecked(true);
-                slides << help->area()->display()->slidePath();
-            }
-        }
-        static_cast<QDialog*>(w)->reject();
-    });
-    d.slotShowNoSoundSolution();
+    // Each slide's button shows its picture.
+    const VolumeDialogTest::NoSoundHelp help = VolumeDialogTest::noSoundHelp([&] { d.slotShowNoSoundSolution(); });
     QMWidgets::App::instance()->setLanguage("en");
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Rejected));
-    QCOMPARE(title, QString("No Sound?"));
+    QCOMPARE(help.title, QString("No Sound?"));
     const QString resources = QMWidgets::App::instance()->resourcesPath();
-    QCOMPARE(slides, QStringList({resources + "SoundSettings1" + suffix, resources + "SoundSettings2" + suffix}));
+    QCOMPARE(help.slides, QStringList({resources + "SoundSettings1" + suffix, resources + "SoundSettings2" + suffix}));
 }
 
 TV_TEST_MAIN_APP(TestNoteSettingsDialog)

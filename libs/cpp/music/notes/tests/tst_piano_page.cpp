@@ -1,5 +1,6 @@
 #include "AppTestMain.h"
 #include "FakeAudioBackend.h"
+#include "NotesTestKit.h"
 
 #include "music/notes/DecoratedNotesWidget.h"
 #include "music/notes/NotesTrainerWidget.h"
@@ -19,18 +20,9 @@
 
 using namespace QMMusic;
 using QMMultiMedia::FakeAudioBackend;
+using NotesTestKit::playedSounds;
 
 namespace {
-
-QList<QPair<QString, int>> playedSounds()
-{
-    QList<QPair<QString, int>> played;
-    for (const auto& call : FakeAudioBackend::calls()) {
-        if (call.operation == QLatin1String("play"))
-            played.append({call.path, call.volume});
-    }
-    return played;
-}
 
 PianoTonespy* finderOf(PianoTonespyMainPage& page)
 {
@@ -156,15 +148,7 @@ void TestPianoPage::noButtonsNoTraining()
 void TestPianoPage::volumeChangePlaysTestNote()
 {
     PianoTonespyMainPage page;
-    QString opened;
-    TvTest::whenModal([&](QWidget* modal) {
-        if (auto* dialog = qobject_cast<TonespySettingsDialog*>(modal)) {
-            opened = dialog->property("instrument").toString();
-            emit dialog->volumeChanged();
-        }
-        modal->close();
-    });
-    page.slotShowSettings();
+    const QString opened = NotesTestKit::volumeChangeFromSettings(page);
     const QString path = QMWidgets::App::instance()->resourcesPath() + "piano_440_C4.mp3";
     QCOMPARE(opened, QString("piano"));
     QCOMPARE(playedSounds(), (QList<QPair<QString, int>>{{path, 71}}));

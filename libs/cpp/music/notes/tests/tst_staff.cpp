@@ -1,5 +1,6 @@
 #include "AppTestMain.h"
 #include "FakeAudioBackend.h"
+#include "NotesTestKit.h"
 
 #include "music/notes/NotesWidget.h"
 #include "music/notes/tables/NotePositions.h"
@@ -10,24 +11,13 @@
 
 using namespace QMMusic;
 using QMMultiMedia::FakeAudioBackend;
+using NotesTestKit::playedPaths;
 
 namespace {
 
-QStringList playedPaths()
-{
-    QStringList played;
-    for (const auto& call : FakeAudioBackend::calls()) {
-        if (call.operation == QLatin1String("play"))
-            played.append(call.path);
-    }
-    return played;
-}
-
 void showAt(QWidget& widget, int width, int height)
 {
-    widget.resize(width, height);
-    widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    NotesTestKit::showAt(widget, width, height);
     QCOMPARE(widget.height(), height);
 }
 

@@ -2,6 +2,7 @@
 // up for a stored fret range, and what each draw reports.
 #include "AppTestMain.h"
 #include "FakeAudioBackend.h"
+#include "NotesTestKit.h"
 #include "StringPagesTest.h"
 
 #include "music/notes/tables/BoardFrame_p.h"
@@ -42,11 +43,7 @@ void storeRange(const QString& board, const QVariant& min, const QVariant& max)
 
 bool anythingPlayed()
 {
-    for (const auto& call : FakeAudioBackend::calls()) {
-        if (call.operation == QLatin1String("play"))
-            return true;
-    }
-    return false;
+    return !NotesTestKit::playedPaths().isEmpty();
 }
 
 QSet<int> span(int from, int to)

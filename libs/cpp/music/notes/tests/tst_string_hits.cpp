@@ -3,6 +3,7 @@
 // every training point.
 #include "AppTestMain.h"
 #include "FakeAudioBackend.h"
+#include "NotesTestKit.h"
 #include "StringPagesTest.h"
 
 #include "music/notes/tables/StringBoards.h"
@@ -12,6 +13,7 @@
 
 using namespace QMMusic;
 using QMMultiMedia::FakeAudioBackend;
+using NotesTestKit::playedSounds;
 using StringPagesTest::raised;
 
 namespace {
@@ -48,16 +50,6 @@ QString expectedAt(const QString& board, int row, int index)
     if (board == QLatin1String("Balalaika") && index == 20)
         return opens.value(board).at(row);
     return raised(opens.value(board).at(row), index);
-}
-
-QList<QPair<QString, int>> playedSounds()
-{
-    QList<QPair<QString, int>> played;
-    for (const auto& call : FakeAudioBackend::calls()) {
-        if (call.operation == QLatin1String("play"))
-            played.append({call.path, call.volume});
-    }
-    return played;
 }
 
 } // namespace

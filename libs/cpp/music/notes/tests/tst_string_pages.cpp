@@ -2,6 +2,7 @@
 // answers the settings dialog, and the ukulele page driven as a user would.
 #include "AppTestMain.h"
 #include "FakeAudioBackend.h"
+#include "NotesTestKit.h"
 #include "StringPagesTest.h"
 
 #include "music/notes/DecoratedNotesWidget.h"
@@ -25,18 +26,9 @@
 
 using namespace QMMusic;
 using QMMultiMedia::FakeAudioBackend;
+using NotesTestKit::playedPaths;
 
 namespace {
-
-QStringList playedPaths()
-{
-    QStringList played;
-    for (const auto& call : FakeAudioBackend::calls()) {
-        if (call.operation == QLatin1String("play"))
-            played.append(call.path);
-    }
-    return played;
-}
 
 void setClef8(bool octave)
 {
@@ -342,17 +334,9 @@ void TestStringPages::trainingRun()
     QVERIFY(playedPaths().isEmpty());
 
     // Find Note is refused while the run goes on.
-    QString title;
-    QString text;
-    TvTest::whenModal([&](QWidget* modal) {
-        title = modal->windowTitle();
-        if (auto* box = qobject_cast<QMWidgets::MMessageBox*>(modal))
-            text = box->textLabel()->text();
-        modal->close();
-    });
-    QTest::mouseClick(boardWidget->findChild<QPushButton*>("DualButtonLeft"), Qt::LeftButton);
-    QCOMPARE(title, QString("Info"));
-    QCOMPARE(text, QString("please click Stop before initiatiing new actions."));
+    const QPair<QString, QString> message = NotesTestKit::messageOnClick(boardWidget->findChild<QPushButton*>("DualButtonLeft"));
+    QCOMPARE(message.first, QString("Info"));
+    QCOMPARE(message.second, QString("please click Stop before initiatiing new actions."));
     QVERIFY(boardWidget->findChild<QPushButton*>("DualButtonRight")->isChecked());
     QVERIFY(trainer->isVisible());
     QVERIFY(decorated->isTrainingRunning());

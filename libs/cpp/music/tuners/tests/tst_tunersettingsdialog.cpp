@@ -2,6 +2,7 @@
 // at the release and other changes at once, showing storing nothing, the
 // dialog's frame and the help slides' language.
 #include "AppTestMain.h"
+#include "VolumeDialogTest.h"
 #include "music/tuners/TunerSettingsDialog.h"
 #include "widgets/App.h"
 #include "widgets/HelpDialog.h"
@@ -14,24 +15,11 @@
 #include <QSignalSpy>
 #include <QSlider>
 
+using VolumeDialogTest::forget;
+using VolumeDialogTest::picture;
+using VolumeDialogTest::stored;
+
 namespace {
-
-QString picture(const TunerSettingsDialog& d)
-{
-    return d.findChild<QMWidgets::Label*>("VolumeLabel")->property("pictureName").toString();
-}
-
-bool stored()
-{
-    QSettings settings;
-    return settings.contains(QMWidgets::App::composedSettingsKey("KeyVolume"));
-}
-
-void forget()
-{
-    QSettings settings;
-    settings.remove(QMWidgets::App::composedSettingsKey("KeyVolume"));
-}
 
 // Presses the handle, moves it to each value in turn and lets it go.
 void drag(QSlider* slider, std::initializer_list<int> values)
@@ -175,20 +163,9 @@ void TestTunerSettingsDialog::helpSlidesLanguage()
     QFETCH(QString, suffix);
     QMWidgets::App::instance()->setLanguage(language);
     TunerSettingsDialog d;
-    QStringList slides;
-    QString title;
-    TvTest::whenModal([&](QWidget* w) {
-        if (auto* h = qobject_cast<QMWidgets::HelpDialog*>(w)) {
-            title = h->windowTitle();
-            for (QAbstractButton* b : h->area()->buttonGroup()->buttons()) {
-                b->setChecked(true);
-                slides << h->area()->display()->slidePath();
-            }
-        }
-        static_cast<QDialog*>(w)->reject();
-    });
-    d.slotShowNoSoundSolution();
-    QCOMPARE(title, QString("No Sound?"));
+    const VolumeDialogTest::NoSoundHelp help = VolumeDialogTest::noSoundHelp([&] { d.slotShowNoSoundSolution(); });
+    const QStringList& slides = help.slides;
+    QCOMPARE(help.title, QString("No Sound?"));
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(slides.size(), 2);
     const QString resources = QMWidgets::App::instance()->resourcesPath();

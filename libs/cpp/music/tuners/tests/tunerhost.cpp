@@ -5,13 +5,12 @@
 // page with its Back button. Meant for a virtual screen:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/tunerhost OUT_FOLDER
 #include "TestSupport.h"
-#include "music/tuners/CaptureSource_p.h"
+#include "TunerTestKit.h"
 #include "music/tuners/TunerMainPages.h"
 #include "music/tuners/TunersExplorer.h"
 #include "music/tuners/TunersMainPage.h"
 #include "widgets/App.h"
 
-#include <QAudioFormat>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,50 +25,26 @@
 
 namespace {
 
-// Hands the test's sound to the tuners instead of a sound input.
-class PluckSource : public QMMusic::CaptureSource
+// Half a second of a plucked string, handed to the tuners instead of a
+// sound input: decaying harmonics, the upper ones fading faster.
+void pluck(double frequency)
 {
-    Q_OBJECT
-public:
-    using CaptureSource::CaptureSource;
-    QAudioFormat format() const override
-    {
-        QAudioFormat f;
-        f.setSampleRate(44100);
-        f.setChannelCount(1);
-        f.setSampleSize(16);
-        f.setSampleType(QAudioFormat::SignedInt);
-        f.setByteOrder(QAudioFormat::LittleEndian);
-        f.setCodec(QStringLiteral("audio/pcm"));
-        return f;
+    QIODevice* sink = TunerTestKit::FeedSource::feedSink();
+    if (!sink)
+        return;
+    QByteArray bytes;
+    const int count = 22050;
+    for (int i = 0; i < count; ++i) {
+        const double t = i / 44100.0;
+        double v = 0;
+        for (int n = 1; n <= 8 && n * frequency < 16000; ++n)
+            v += std::fabs(std::sin(0.13 * n * M_PI)) / n * std::exp(-t * (0.8 + 0.4 * n)) *
+                 std::sin(2 * M_PI * n * frequency * t);
+        const qint16 sample = qint16(std::lround(0.45 * 32767 * v));
+        bytes.append(reinterpret_cast<const char*>(&sample), 2);
     }
-    void start(QIODevice* sink) override { s_sink = sink; }
-
-    // Half a second of a plucked string: decaying harmonics, the upper
-    // ones fading faster.
-    static void pluck(double frequency)
-    {
-        if (!s_sink)
-            return;
-        QByteArray bytes;
-        const int count = 22050;
-        for (int i = 0; i < count; ++i) {
-            const double t = i / 44100.0;
-            double v = 0;
-            for (int n = 1; n <= 8 && n * frequency < 16000; ++n)
-                v += std::fabs(std::sin(0.13 * n * M_PI)) / n * std::exp(-t * (0.8 + 0.4 * n)) *
-                     std::sin(2 * M_PI * n * frequency * t);
-            const qint16 sample = qint16(std::lround(0.45 * 32767 * v));
-            bytes.append(reinterpret_cast<const char*>(&sample), 2);
-        }
-        s_sink->write(bytes);
-    }
-
-private:
-    static QIODevice* s_sink;
-};
-
-QIODevice* PluckSource::s_sink = nullptr;
+    sink->write(bytes);
+}
 
 // Equal temperament at A4 = 440 Hz, from a name such as "E2".
 double frequencyOf(const QString& note)
@@ -135,7 +110,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     TvTest::isolateEnvironment();
-    QMMusic::setCaptureSourceFactory([](QObject* parent) { return new PluckSource(parent); });
+    TunerTestKit::installFeedCapture();
     QMWidgets::App app(argc, argv, "Tobrine", "Tuners");
     QMWidgets::App::restoreDefaultMessageHandler();
     app.setIndependentBuild(true);
@@ -171,7 +146,7 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const Window& w : windows) {
         std::unique_ptr<BaseMainPage> page = open(w);
-        PluckSource::pluck(frequencyOf(w.firstString));
+        pluck(frequencyOf(w.firstString));
         ok = save(page.get(), out + "/" + w.file + ".png") && ok;
     }
 
@@ -182,10 +157,9 @@ int main(int argc, char** argv)
         tuners->slotGoHome();
         ok = save(page.get(), out + "/tuners_small_chooser.png") && ok;
         tuners->explorer()->findChild<QPushButton*>("GuitarButton")->click();
-        PluckSource::pluck(frequencyOf("E2"));
+        pluck(frequencyOf("E2"));
         ok = save(page.get(), out + "/tuners_small_page.png") && ok;
     }
     return ok ? 0 : 1;
 }
 
-#include "tunerhost.moc"
