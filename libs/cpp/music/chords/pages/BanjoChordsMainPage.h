@@ -7,8 +7,9 @@
 
 namespace QMMusic {
 
-// The chord chart of the five-string banjo in open G, short string first: its sample files and its
-// 132 chords on the chords main page, shown from chord 0 ("A") on.
+// The chord chart of the five-string banjo in open G, short string first: its
+// sample files and its 132 chords on the chords main page, shown from chord 0
+// ("A") on.
 class BanjoChordsMainPage : public ChordsMainPage
 {
     Q_OBJECT

@@ -7,8 +7,9 @@
 
 namespace QMMusic {
 
-// The chord chart of the four-string bass, voiced on frets 5 to 12 with the bass samples: its sample files and its
-// 132 chords on the chords main page, shown from chord 0 ("A") on.
+// The chord chart of the four-string bass, voiced on frets 5 to 12 with the
+// bass samples: its sample files and its 132 chords on the chords main page,
+// shown from chord 0 ("A") on.
 class BassChordsMainPage2 : public ChordsMainPage
 {
     Q_OBJECT

@@ -7,8 +7,9 @@
 
 namespace QMMusic {
 
-// The chord chart of the six-string guitar in standard tuning: its sample files and its
-// 132 chords on the chords main page, shown from chord 0 ("A") on.
+// The chord chart of the six-string guitar in standard tuning: its sample
+// files and its 132 chords on the chords main page, shown from chord 0 ("A")
+// on.
 class GuitarChordsMainPage : public ChordsMainPage
 {
     Q_OBJECT

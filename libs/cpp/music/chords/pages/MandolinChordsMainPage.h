@@ -7,8 +7,8 @@
 
 namespace QMMusic {
 
-// The chord chart of the mandolin, G3 D4 A4 E5: its sample files and its
-// 132 chords on the chords main page, shown from chord 0 ("A") on.
+// The chord chart of the mandolin, G3 D4 A4 E5: its sample files and its 132
+// chords on the chords main page, shown from chord 0 ("A") on.
 class MandolinChordsMainPage : public ChordsMainPage
 {
     Q_OBJECT

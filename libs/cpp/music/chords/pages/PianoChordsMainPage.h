@@ -7,8 +7,8 @@
 
 namespace QMMusic {
 
-// The chord chart of the piano, two octaves of keys from C3: its sample files and its
-// 132 chords on the chords main page, shown from chord 0 ("A") on.
+// The chord chart of the piano, two octaves of keys from C3: its sample files
+// and its 132 chords on the chords main page, shown from chord 0 ("A") on.
 class PianoChordsMainPage : public ChordsMainPage
 {
     Q_OBJECT

@@ -7,8 +7,8 @@
 
 namespace QMMusic {
 
-// The chord chart of the four-string ukulele, G4 C4 E4 A4: its sample files and its
-// 132 chords on the chords main page, shown from chord 0 ("A") on.
+// The chord chart of the four-string ukulele, G4 C4 E4 A4: its sample files
+// and its 132 chords on the chords main page, shown from chord 0 ("A") on.
 class UkuleleChordsMainPage : public ChordsMainPage
 {
     Q_OBJECT
