@@ -1,9 +1,9 @@
 // Shows chord view frames in a real window, one chord at a time, then a
 // chords page with a few chords filled in under the chords style sheet, its
-// favourites menu and its settings dialog, then the chord map pages and
-// their settings dialog, and saves what the screen shows
-// of each as a PNG in the folder given, for a person to look at. Meant for
-// a virtual screen, a large one and a small one:
+// favourites menu and its settings dialog, then every instrument's chord
+// page, then the chord map pages and their settings dialog, and saves what
+// the screen shows of each as a PNG in the folder given, for a person to
+// look at. Meant for a virtual screen, a large one and a small one:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/chordshots build/screens/chords
 //   xvfb-run -a -s "-screen 0 400x700x24" build/bin/chordshots build/screens/chords
 // The page's pictures carry "_small" in their names on a small screen.
@@ -26,6 +26,9 @@
 #include <QTimer>
 
 #include <cstdio>
+
+// The chord pages' pictures (built with this program from their library).
+bool takeChordPages(const QString& folder);
 
 namespace {
 
@@ -204,6 +207,7 @@ int main(int argc, char** argv)
     for (const Shot& shot : shots)
         ok = take(shot, folder) && ok;
     ok = takePage(folder) && ok;
+    ok = takeChordPages(folder) && ok;
     ok = takeChordMaps(folder) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "music/chords/views/ChordsMainPage.h"
+
+#include <QStringList>
+#include <QVector>
+
+namespace QMMusic {
+
+// The chord chart of the six-string guitar in standard tuning: its sample
+// files and its 132 chords on the chords main page, shown from chord 0 ("A")
+// on.
+class GuitarChordsMainPage : public ChordsMainPage
+{
+    Q_OBJECT
+
+public:
+    explicit GuitarChordsMainPage(QWidget* parent = nullptr);
+    ~GuitarChordsMainPage() override;
+
+    // Gives the page its shop and the shop's links in the More menu.
+    void installShop() override;
+    void fillChordsTable() override;
+
+private:
+    // One chord: its index, then one value per string.
+    void addChord(QVector<int> record);
+
+    QStringList m_sampleFiles; // full paths, in member order
+};
+
+} // namespace QMMusic

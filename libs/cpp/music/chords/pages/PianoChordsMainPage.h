@@ -1,0 +1,31 @@
+#pragma once
+
+#include "music/chords/views/ChordsMainPage.h"
+
+#include <QStringList>
+#include <QVector>
+
+namespace QMMusic {
+
+// The chord chart of the piano, two octaves of keys from C3: its sample files
+// and its 132 chords on the chords main page, shown from chord 0 ("A") on.
+class PianoChordsMainPage : public ChordsMainPage
+{
+    Q_OBJECT
+
+public:
+    explicit PianoChordsMainPage(QWidget* parent = nullptr);
+    ~PianoChordsMainPage() override;
+
+    // Gives the page its shop and the shop's links in the More menu.
+    void installShop() override;
+    void fillChordsTable() override;
+
+private:
+    // One chord: its index, then one value per key.
+    void addChord(QVector<int> record);
+
+    QStringList m_sampleFiles; // full paths, in member order
+};
+
+} // namespace QMMusic
