@@ -65,7 +65,8 @@ public slots:
     void slotShowSettings();
     void slotVolumeChanged();
     void slotHandChanged();
-    void slotPlay();
+    // The volume preview: open strings on a string page.
+    virtual void slotPlay();
     void slotPlayChord(const QVector<int>& fingering);
     void slotChordClicked(const QModelIndex& index);
 

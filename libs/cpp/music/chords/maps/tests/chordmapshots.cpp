@@ -1,11 +1,13 @@
 // The chord map pages for chordshots: the guitar map in standard tuning for
-// either hand, the banjo map in open G and the settings dialog, under the
-// chords style sheet with the map rules appended.
+// either hand, the banjo map in open G, the settings dialog and the piano
+// map at C major and A minor 7, under the chords style sheet with the map
+// rules appended.
 #include "TestSupport.h"
 
 #include "music/chords/maps/ChordMapStyle.h"
 #include "music/chords/maps/HarmolithMainPages.h"
 #include "music/chords/maps/HarmolithSettingsDialog.h"
+#include "music/chords/maps/PianoHarmolithMainPage.h"
 #include "music/chords/views/ChordsStyleSheet.h"
 #include "widgets/App.h"
 
@@ -82,6 +84,20 @@ bool takeChordMaps(const QString& folder)
     {
         QMMusic::BanjoHarmolithMainPage page;
         ok = showPage(page, folder + "/chordmap_banjo" + suffix + ".png") && ok;
+    }
+    {
+        QMMusic::PianoHarmolithMainPage page;
+        ok = showPage(page, folder + "/chordmap_piano" + suffix + ".png") && ok;
+    }
+    {
+        QMMusic::PianoHarmolithMainPage page;
+        page.setRootIndex(9);      // A
+        page.setFamilyIndex(1);    // Min
+        page.setExtensionIndex(2); // 7
+        for (QPushButton* button : page.findChildren<QPushButton*>("Inversion"))
+            if (button->text() == QLatin1String("II"))
+                button->click();
+        ok = showPage(page, folder + "/chordmap_piano_am7" + suffix + ".png") && ok;
     }
     return ok;
 }
