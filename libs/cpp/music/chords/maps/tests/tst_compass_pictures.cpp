@@ -14,7 +14,7 @@ namespace {
 QStringList noteNames()
 {
     QStringList names;
-    for (const QString& set : {"note_f_", "note_s_"}) {
+    for (const char* set : {"note_f_", "note_s_"}) {
         for (int n = 1; n <= 23; ++n)
             names << set + QString::number(n);
         for (int n = 1; n <= 22; ++n)
