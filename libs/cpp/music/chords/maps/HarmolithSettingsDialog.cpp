@@ -6,6 +6,7 @@
 #include "music/chords/knowledge/GuitarChordsAdviser.h"
 #include "music/chords/knowledge/MandolinChordsAdviser.h"
 #include "music/chords/knowledge/UkuleleChordsAdviser.h"
+#include "music/chords/views/ChordsSettingsDialog.h"
 #include "widgets/App.h"
 #include "widgets/HelpDialog.h"
 #include "widgets/VolumeRow.h"
@@ -17,13 +18,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QtGlobal>
 
 namespace QMMusic {
 
 namespace {
 
-const char* const volumeKey = "KeyVolume";
 const char* const leftHandKey = "KeyLeftHand";
 const char* const dragContentKey = "KeyDragAndDropContent";
 
@@ -97,19 +96,21 @@ QString HarmolithSettingsDialog::bassTuning() { return storedTuning(Bass); }
 QString HarmolithSettingsDialog::balalaikaTuning() { return storedTuning(Balalaika); }
 QString HarmolithSettingsDialog::banjoTuning() { return storedTuning(Banjo); }
 
+// The chord pages and the chord map pages share these three settings and
+// their rules.
 int HarmolithSettingsDialog::volume()
 {
-    return qBound(0, QMWidgets::App::settingsValue(volumeKey, 60).toInt(), 100);
+    return ChordsSettingsDialog::volume();
 }
 
 bool HarmolithSettingsDialog::isLeftHand()
 {
-    return QMWidgets::App::settingsValue(leftHandKey, false).toBool();
+    return ChordsSettingsDialog::isLeftHand();
 }
 
 int HarmolithSettingsDialog::dragAndDropContent()
 {
-    return QMWidgets::App::settingsValue(dragContentKey, 0).toInt();
+    return ChordsSettingsDialog::dragAndDropContent();
 }
 
 HarmolithSettingsDialog::HarmolithSettingsDialog(const QString& instrument, QWidget* parent)
