@@ -15,6 +15,8 @@
 #include <QList>
 #include <QRandomGenerator>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 #include <functional>
@@ -204,6 +206,36 @@ inline bool writeInPlace(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::ReadWrite) && file.write(bytes) == bytes.size() && file.resize(bytes.size());
+}
+
+// A value a damaged settings store may hold under any key: whole numbers in
+// and far out of range, text, a number with a trailing space, a list, a
+// fraction, a flag or nothing; with names given, often one of them.
+inline QVariant anySettingValue(QRandomGenerator& rng, const QStringList& names = {})
+{
+    switch (rng.bounded(names.isEmpty() ? 8 : 10)) {
+    case 0:
+        return int(rng.bounded(-5, 200));
+    case 1:
+        return int(rng.generate());
+    case 2:
+        return QStringLiteral("abc");
+    case 3:
+        return QString::number(rng.bounded(-10, 110)) + QStringLiteral(" ");
+    case 4:
+        return QStringList{"1", "2"};
+    case 5:
+        return rng.generateDouble() * 300 - 100;
+    case 6:
+        return bool(rng.bounded(2));
+    case 7:
+    case 8:
+        if (!names.isEmpty())
+            return names.at(int(rng.bounded(names.size())));
+        return QVariant();
+    default:
+        return QVariant();
+    }
 }
 
 } // namespace Mutation

@@ -30,6 +30,8 @@ public:
     // Where the recording stands now, in bytes: what is heard afterwards
     // follows it.
     qint64 mark() const { return m_recorded.size(); }
+    // Everything recorded so far, 16-bit little-endian samples.
+    const QByteArray& recorded() const { return m_recorded; }
 
     // Waits until at least two seconds were recorded since mark and then
     // gives what was heard from where it first rises above -40 dBFS, as

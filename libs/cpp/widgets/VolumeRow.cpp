@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QSlider>
+#include <QTimer>
 
 namespace QMWidgets {
 
@@ -70,8 +71,20 @@ void VolumeRow::showPicture(int volume)
     m_icon->setProperty("pictureName", QString(pictures[level]));
 }
 
+void VolumeRow::setAnnouncePause(int ms)
+{
+    if (!m_pause) {
+        m_pause = new QTimer(this);
+        m_pause->setSingleShot(true);
+        connect(m_pause, &QTimer::timeout, this, &VolumeRow::volumeChanged);
+    }
+    m_pause->setInterval(ms);
+}
+
 void VolumeRow::keep()
 {
+    if (m_pause)
+        m_pause->stop();
     App::setSettingsValue(volumeKey, m_slider->value());
     emit volumeChanged();
 }
@@ -79,7 +92,10 @@ void VolumeRow::keep()
 void VolumeRow::onValueChanged(int value)
 {
     showPicture(value);
-    if (!m_slider->isSliderDown() || m_dragMode == DragMode::KeptEveryStep)
+    if (!m_slider->isSliderDown() && m_pause) {
+        App::setSettingsValue(volumeKey, value);
+        m_pause->start();
+    } else if (!m_slider->isSliderDown() || m_dragMode == DragMode::KeptEveryStep)
         keep();
     else if (m_dragMode == DragMode::StoredWhileHeld)
         App::setSettingsValue(volumeKey, value);

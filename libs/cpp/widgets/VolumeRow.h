@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QSlider;
+class QTimer;
 
 namespace QMWidgets {
 
@@ -12,8 +13,9 @@ class Label;
 // label "VolumeLabel", which carries the shown file as "pictureName") and a
 // slider from 0 to 100 over the setting "KeyVolume". The picture follows the
 // slider's value. A change made without holding the handle (keys, wheel, a
-// click in the groove) is stored and announced at once; a drag is kept as
-// the row's mode says.
+// click in the groove) is stored at once and announced at once, or once the
+// slider has rested for the announce pause when one is set; a drag is kept
+// as the row's mode says.
 class VolumeRow : public QWidget
 {
     Q_OBJECT
@@ -35,8 +37,13 @@ public:
     void showVolume(int volume);
     // Shows the picture for a volume; the slider stays where it is.
     void showPicture(int volume);
-    // Stores the slider's value and announces it.
+    // Stores the slider's value and announces it; a pending announcement is
+    // dropped.
     void keep();
+    // Announces a change made without holding the handle only once the
+    // slider has rested for ms milliseconds, so that a held key is heard
+    // once.
+    void setAnnouncePause(int ms);
 
 signals:
     void volumeChanged();
@@ -47,6 +54,7 @@ private:
     DragMode m_dragMode;
     QSlider* m_slider;
     Label* m_icon;
+    QTimer* m_pause = nullptr;
     int m_iconLevel = -1;
 };
 

@@ -1,6 +1,6 @@
 // The volume row: the picture at each loudness band, showing a volume
 // storing and announcing nothing, a change made without the handle kept at
-// once, and a drag kept as each mode says.
+// once or after an announce pause, and a drag kept as each mode says.
 #include "AppTestMain.h"
 #include "VolumeDialogTest.h"
 #include "widgets/App.h"
@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTimer>
 
 using namespace QMWidgets;
 using VolumeDialogTest::forget;
@@ -39,6 +40,7 @@ private slots:
     void changeWithoutHandle();
     void drag_data();
     void drag();
+    void announcePause();
 };
 
 void TestVolumeRow::pictures_data()
@@ -154,6 +156,32 @@ void TestVolumeRow::drag()
     slider->setSliderDown(false);
     QCOMPARE(spy.count(), heardAfter);
     QCOMPARE(stored().toInt(), 70);
+}
+
+void TestVolumeRow::announcePause()
+{
+    VolumeRow row(VolumeRow::DragMode::StoredWhileHeld);
+    row.setAnnouncePause(50);
+    row.showVolume(10);
+    QSignalSpy spy(&row, &VolumeRow::volumeChanged);
+    QSlider* slider = row.slider();
+    // Held keys: every step stored at once, one announcement once they rest.
+    for (int i = 1; i <= 3; ++i) {
+        QTest::keyClick(slider, Qt::Key_Right);
+        QCOMPARE(stored().toInt(), 10 + i * slider->singleStep());
+    }
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(spy.wait());
+    QCOMPARE(spy.count(), 1);
+
+    // A drag let go while an announcement waits is heard once, at once.
+    QTest::keyClick(slider, Qt::Key_Right);
+    slider->setSliderDown(true);
+    slider->setSliderPosition(80);
+    slider->setSliderDown(false);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(stored().toInt(), 80);
+    QVERIFY(!row.findChild<QTimer*>()->isActive());
 }
 
 TV_TEST_MAIN_APP(TestVolumeRow)

@@ -6,27 +6,23 @@
 #include "music/chords/knowledge/GuitarChordsAdviser.h"
 #include "music/chords/knowledge/MandolinChordsAdviser.h"
 #include "music/chords/knowledge/UkuleleChordsAdviser.h"
+#include "music/chords/views/ChordsSettingsDialog.h"
 #include "widgets/App.h"
 #include "widgets/HelpDialog.h"
-#include "widgets/Label.h"
+#include "widgets/VolumeRow.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSlider>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QtGlobal>
 
 namespace QMMusic {
 
 namespace {
 
-const char* const volumeKey = "KeyVolume";
 const char* const leftHandKey = "KeyLeftHand";
 const char* const dragContentKey = "KeyDragAndDropContent";
 
@@ -55,17 +51,6 @@ QString defaultTuningOf(int instrument)
         return BanjoChordsAdviser::defaultTuning();
     }
     return QString();
-}
-
-int volumeLevelOf(int volume)
-{
-    if (volume < 1)
-        return 1;
-    if (volume <= 30)
-        return 2;
-    if (volume <= 60)
-        return 3;
-    return 4;
 }
 
 } // namespace
@@ -111,19 +96,21 @@ QString HarmolithSettingsDialog::bassTuning() { return storedTuning(Bass); }
 QString HarmolithSettingsDialog::balalaikaTuning() { return storedTuning(Balalaika); }
 QString HarmolithSettingsDialog::banjoTuning() { return storedTuning(Banjo); }
 
+// The chord pages and the chord map pages share these three settings and
+// their rules.
 int HarmolithSettingsDialog::volume()
 {
-    return qBound(0, QMWidgets::App::settingsValue(volumeKey, 60).toInt(), 100);
+    return ChordsSettingsDialog::volume();
 }
 
 bool HarmolithSettingsDialog::isLeftHand()
 {
-    return QMWidgets::App::settingsValue(leftHandKey, false).toBool();
+    return ChordsSettingsDialog::isLeftHand();
 }
 
 int HarmolithSettingsDialog::dragAndDropContent()
 {
-    return QMWidgets::App::settingsValue(dragContentKey, 0).toInt();
+    return ChordsSettingsDialog::dragAndDropContent();
 }
 
 HarmolithSettingsDialog::HarmolithSettingsDialog(const QString& instrument, QWidget* parent)
@@ -197,17 +184,10 @@ HarmolithSettingsDialog::HarmolithSettingsDialog(const QString& instrument, QWid
 
     setWindowFlags(Qt::Tool | Qt::WindowSystemMenuHint);
 
-    m_volumeLabel = new QMWidgets::Label;
-    m_volumeLabel->setObjectName("VolumeLabel");
-    m_volumeLabel->setFixedSize(80, 80);
-    m_volumeSlider = new QSlider(Qt::Horizontal);
-    m_volumeSlider->setRange(0, 100);
-    m_volumePause = new QTimer(this);
-    m_volumePause->setSingleShot(true);
-    m_volumePause->setInterval(volumePauseMs);
-    connect(m_volumePause, &QTimer::timeout, this, &HarmolithSettingsDialog::volumeChanged);
-    connect(m_volumeSlider, &QSlider::sliderReleased, this, &HarmolithSettingsDialog::slotSliderReleased);
-    connect(m_volumeSlider, &QSlider::valueChanged, this, &HarmolithSettingsDialog::slotVolumeValueChanged);
+    // A drag is heard when the handle is let go.
+    m_volumeRow = new QMWidgets::VolumeRow(QMWidgets::VolumeRow::DragMode::StoredWhileHeld);
+    m_volumeRow->setAnnouncePause(volumePauseMs);
+    connect(m_volumeRow, &QMWidgets::VolumeRow::volumeChanged, this, &HarmolithSettingsDialog::volumeChanged);
 
     connect(m_leftHandButton, &QPushButton::clicked, this, &HarmolithSettingsDialog::slotLeftHandClicked);
     connect(m_rightHandButton, &QPushButton::clicked, this, &HarmolithSettingsDialog::slotRightHandClicked);
@@ -238,11 +218,7 @@ HarmolithSettingsDialog::HarmolithSettingsDialog(const QString& instrument, QWid
     handRow->addStretch(1);
     layout->addLayout(handRow);
 
-    auto* volumeRow = new QHBoxLayout;
-    volumeRow->setSpacing(0);
-    volumeRow->addWidget(m_volumeLabel);
-    volumeRow->addWidget(m_volumeSlider);
-    layout->addLayout(volumeRow);
+    layout->addWidget(m_volumeRow);
 
     for (const TuningGroup& group : m_groups)
         layout->addWidget(group.box);
@@ -270,11 +246,7 @@ void HarmolithSettingsDialog::slotSaveSettings()
 void HarmolithSettingsDialog::slotLoadSettings()
 {
     // Showing the stored volume and drag content stores and plays nothing.
-    const int stored = volume();
-    slotSetVolumeLabel(stored);
-    const bool sliderBlocked = m_volumeSlider->blockSignals(true);
-    m_volumeSlider->setValue(stored);
-    m_volumeSlider->blockSignals(sliderBlocked);
+    m_volumeRow->showVolume(volume());
 
     const bool left = isLeftHand();
     m_leftHandButton->setChecked(left);
@@ -321,31 +293,12 @@ void HarmolithSettingsDialog::slotRightHandClicked(bool checked)
 
 void HarmolithSettingsDialog::slotSliderReleased()
 {
-    m_volumePause->stop();
-    QMWidgets::App::setSettingsValue(volumeKey, m_volumeSlider->value());
-    emit volumeChanged();
-}
-
-void HarmolithSettingsDialog::slotVolumeValueChanged(int value)
-{
-    slotSetVolumeLabel(value);
-    QMWidgets::App::setSettingsValue(volumeKey, value);
-    // A drag is heard when the handle is let go.
-    if (!m_volumeSlider->isSliderDown())
-        m_volumePause->start();
+    m_volumeRow->keep();
 }
 
 void HarmolithSettingsDialog::slotSetVolumeLabel(int volume)
 {
-    const int level = volumeLevelOf(volume);
-    if (level == m_volumeLevel)
-        return;
-    m_volumeLevel = level;
-    static const char* const pictures[4] = {":/Button_Volume.png", ":/Button_Volume_1.png", ":/Button_Volume_2.png",
-                                            ":/Button_Volume_3.png"};
-    m_volumeLabel->setPixmap(QPixmap(pictures[level - 1]));
-    // Which picture is shown, for whoever inspects the dialog.
-    m_volumeLabel->setProperty("pictureName", QString(pictures[level - 1]));
+    m_volumeRow->showPicture(volume);
 }
 
 void HarmolithSettingsDialog::slotSetNotesSystem(int) {}
@@ -387,17 +340,7 @@ void HarmolithSettingsDialog::slotSetBalalaikaTuning() { tuningChosen(Balalaika)
 void HarmolithSettingsDialog::slotShowNoSoundSolution()
 {
     reject();
-    QMWidgets::HelpDialog help(this);
-    help.setWindowTitle(tr("No Sound?"));
-    help.hideSkipButton();
-    QMWidgets::App* app = QMWidgets::App::instance();
-    QString language = app ? app->language() : QString("en");
-    if (language != "en" && language != "de" && language != "ru" && !(app && app->isSiteLanguage(language)))
-        language = "en";
-    const QString path = app ? app->resourcesPath() : QCoreApplication::applicationDirPath() + "/Resources/";
-    help.addSlide(path + QString("SoundSettings1_%1.jpg").arg(language));
-    help.addSlide(path + QString("SoundSettings2_%1.jpg").arg(language));
-    help.exec();
+    QMWidgets::showNoSoundHelp(this, tr("No Sound?"), true);
 }
 
 void HarmolithSettingsDialog::slotDragAndDropContentChanged(int index)

@@ -8,11 +8,9 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QSlider;
-class QTimer;
 
 namespace QMWidgets {
-class Label;
+class VolumeRow;
 }
 
 namespace QMMusic {
@@ -86,9 +84,6 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
 
-private slots:
-    void slotVolumeValueChanged(int value);
-
 private:
     // The instruments in the order the dialog lists their groups.
     enum Instrument { Guitar, Ukulele, Mandolin, Bass, Balalaika, Banjo, InstrumentCount };
@@ -103,15 +98,12 @@ private:
     static QMap<QString, QString> tuningsOf(int instrument);
     void tuningChosen(int instrument);
 
-    QSlider* m_volumeSlider;
+    QMWidgets::VolumeRow* m_volumeRow;
     QPushButton* m_leftHandButton;
     QPushButton* m_rightHandButton;
-    QMWidgets::Label* m_volumeLabel;
-    int m_volumeLevel = -1;
     QComboBox* m_notesSystemBox;
     TuningGroup m_groups[InstrumentCount];
     QComboBox* m_dragContentBox;
-    QTimer* m_volumePause;
     QString m_instrument;
     int m_instrumentIndex;
 };

@@ -2,16 +2,13 @@
 
 #include "widgets/App.h"
 #include "widgets/HelpDialog.h"
-#include "widgets/Label.h"
+#include "widgets/VolumeRow.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSlider>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtGlobal>
 
@@ -24,17 +21,6 @@ const char* const dragContentKey = "KeyDragAndDropContent";
 // How long the volume must rest after a change that is no drag before the
 // new volume is played.
 const int volumePauseMs = 250;
-
-int volumeBandOf(int volume)
-{
-    if (volume <= 0)
-        return 1;
-    if (volume <= 30)
-        return 2;
-    if (volume <= 60)
-        return 3;
-    return 4;
-}
 
 QString resourcesPath()
 {
@@ -68,17 +54,10 @@ ChordsSettingsDialog::ChordsSettingsDialog(QWidget* parent)
     connect(m_dragContentBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ChordsSettingsDialog::slotDragAndDropContentChanged);
 
-    m_volumeLabel = new QMWidgets::Label;
-    m_volumeLabel->setObjectName("VolumeLabel");
-    m_volumeLabel->setFixedSize(80, 80);
-    m_volumeSlider = new QSlider(Qt::Horizontal);
-    m_volumeSlider->setRange(0, 100);
-    m_volumePause = new QTimer(this);
-    m_volumePause->setSingleShot(true);
-    m_volumePause->setInterval(volumePauseMs);
-    connect(m_volumePause, &QTimer::timeout, this, &ChordsSettingsDialog::volumeChanged);
-    connect(m_volumeSlider, &QSlider::sliderReleased, this, &ChordsSettingsDialog::slotSliderReleased);
-    connect(m_volumeSlider, &QSlider::valueChanged, this, &ChordsSettingsDialog::slotVolumeValueChanged);
+    // A drag is heard when the handle is let go.
+    m_volumeRow = new QMWidgets::VolumeRow(QMWidgets::VolumeRow::DragMode::StoredWhileHeld);
+    m_volumeRow->setAnnouncePause(volumePauseMs);
+    connect(m_volumeRow, &QMWidgets::VolumeRow::volumeChanged, this, &ChordsSettingsDialog::volumeChanged);
 
     m_leftHandButton = new QPushButton;
     m_rightHandButton = new QPushButton;
@@ -107,11 +86,7 @@ ChordsSettingsDialog::ChordsSettingsDialog(QWidget* parent)
     handRow->addStretch();
     layout->addLayout(handRow);
 
-    auto* volumeRow = new QHBoxLayout;
-    volumeRow->setSpacing(0);
-    volumeRow->addWidget(m_volumeLabel);
-    volumeRow->addWidget(m_volumeSlider);
-    layout->addLayout(volumeRow);
+    layout->addWidget(m_volumeRow);
 
     auto* dragRow = new QHBoxLayout;
     dragRow->addStretch();
@@ -151,11 +126,7 @@ void ChordsSettingsDialog::slotSaveSettings()
 void ChordsSettingsDialog::slotLoadSettings()
 {
     // Showing the stored values stores and plays nothing.
-    const int stored = volume();
-    slotSetVolumeLabel(stored);
-    const bool sliderBlocked = m_volumeSlider->blockSignals(true);
-    m_volumeSlider->setValue(stored);
-    m_volumeSlider->blockSignals(sliderBlocked);
+    m_volumeRow->showVolume(volume());
     const bool left = isLeftHand();
     m_leftHandButton->setChecked(left);
     m_rightHandButton->setChecked(!left);
@@ -182,31 +153,12 @@ void ChordsSettingsDialog::slotRightHandClicked(bool checked)
 
 void ChordsSettingsDialog::slotSliderReleased()
 {
-    m_volumePause->stop();
-    QMWidgets::App::setSettingsValue(volumeKey, m_volumeSlider->value());
-    emit volumeChanged();
-}
-
-void ChordsSettingsDialog::slotVolumeValueChanged(int value)
-{
-    slotSetVolumeLabel(value);
-    QMWidgets::App::setSettingsValue(volumeKey, value);
-    // A drag is heard when the handle is let go.
-    if (!m_volumeSlider->isSliderDown())
-        m_volumePause->start();
+    m_volumeRow->keep();
 }
 
 void ChordsSettingsDialog::slotSetVolumeLabel(int volume)
 {
-    const int band = volumeBandOf(volume);
-    if (band == m_volumeBand)
-        return;
-    m_volumeBand = band;
-    static const char* const pictures[4] = {":/Button_Volume.png", ":/Button_Volume_1.png", ":/Button_Volume_2.png",
-                                            ":/Button_Volume_3.png"};
-    m_volumeLabel->setPixmap(QPixmap(pictures[band - 1]));
-    // Which picture is shown, for whoever inspects the dialog.
-    m_volumeLabel->setProperty("pictureName", QString(pictures[band - 1]));
+    m_volumeRow->showPicture(volume);
 }
 
 void ChordsSettingsDialog::slotShowNoSoundSolution()

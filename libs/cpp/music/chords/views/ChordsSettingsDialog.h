@@ -4,11 +4,9 @@
 
 class QComboBox;
 class QPushButton;
-class QSlider;
-class QTimer;
 
 namespace QMWidgets {
-class Label;
+class VolumeRow;
 }
 
 // The settings of the chord-chart pages: the volume of the chord samples,
@@ -53,15 +51,9 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
 
-private slots:
-    void slotVolumeValueChanged(int value);
-
 private:
-    QSlider* m_volumeSlider;
+    QMWidgets::VolumeRow* m_volumeRow;
     QPushButton* m_leftHandButton;
     QPushButton* m_rightHandButton;
-    QMWidgets::Label* m_volumeLabel;
-    int m_volumeBand = -1;
     QComboBox* m_dragContentBox;
-    QTimer* m_volumePause;
 };

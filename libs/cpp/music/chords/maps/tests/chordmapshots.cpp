@@ -2,7 +2,7 @@
 // either hand, the banjo map in open G, the settings dialog and the piano
 // map at C major and A minor 7, under the chords style sheet with the map
 // rules appended.
-#include "TestSupport.h"
+#include "ScreenShots.h"
 
 #include "music/chords/maps/ChordMapStyle.h"
 #include "music/chords/maps/HarmolithMainPages.h"
@@ -12,28 +12,14 @@
 #include "widgets/App.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
-
-QPixmap screenPart(const QRect& area)
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-}
-
-bool save(const QPixmap& picture, const QString& path)
-{
-    const bool saved = !picture.isNull() && picture.save(path, "png");
-    std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
-    return saved;
-}
 
 bool showPage(QMMusic::BaseHarmolithMainPage& page, const QString& path)
 {
@@ -45,7 +31,7 @@ bool showPage(QMMusic::BaseHarmolithMainPage& page, const QString& path)
     if (!QTest::qWaitForWindowExposed(&page))
         return false;
     QTest::qWait(400);
-    return save(screenPart(page.frameGeometry()), path);
+    return ScreenShots::saveWindow(page, path);
 }
 
 } // namespace
@@ -63,15 +49,8 @@ bool takeChordMaps(const QString& folder)
         ok = showPage(page, folder + "/chordmap_guitar" + suffix + ".png") && ok;
 
         // The settings dialog, opened from the page bar.
-        QPixmap dialogShot;
-        TvTest::whenModal([&](QWidget* dialog) {
-            if (QTest::qWaitForWindowExposed(dialog))
-                QTest::qWait(300);
-            dialogShot = screenPart(dialog->frameGeometry());
-            static_cast<QDialog*>(dialog)->accept();
-        });
-        page.findChild<QPushButton*>("SettingsButton")->click();
-        ok = save(dialogShot, folder + "/chordmap_settings" + suffix + ".png") && ok;
+        const QPixmap dialogShot = ScreenShots::modalDialogShot(page.findChild<QPushButton*>("SettingsButton"));
+        ok = ScreenShots::save(dialogShot, folder + "/chordmap_settings" + suffix + ".png") && ok;
     }
     QMWidgets::App::setSettingsValue("KeyLeftHand", true);
     {

@@ -3,6 +3,7 @@
 // of every instrument word and by every string instrument's page: nothing
 // may go wrong, and what is read keeps its rules.
 #include "AppTestMain.h"
+#include "Mutation.h"
 #include "music/chords/knowledge/BaseChordsAdviser.h"
 #include "music/chords/knowledge/BalalaikaChordsAdviser.h"
 #include "music/chords/knowledge/BanjoChordsAdviser.h"
@@ -41,31 +42,6 @@ QStringList allTuningNames()
     return names;
 }
 
-QVariant anyValue(QRandomGenerator& rng, const QStringList& names)
-{
-    switch (rng.bounded(10)) {
-    case 0:
-        return int(rng.bounded(-5, 200));
-    case 1:
-        return int(rng.generate());
-    case 2:
-        return QStringLiteral("abc");
-    case 3:
-        return QString::number(rng.bounded(-10, 110)) + QStringLiteral(" ");
-    case 4:
-        return QStringList{"1", "2"};
-    case 5:
-        return rng.generateDouble() * 300 - 100;
-    case 6:
-        return bool(rng.bounded(2));
-    case 7:
-    case 8:
-        return names.at(int(rng.bounded(names.size())));
-    default:
-        return QVariant();
-    }
-}
-
 QSettings* store()
 {
     return QMWidgets::App::instance()->settings();
@@ -88,7 +64,7 @@ void TestChordmapSettingsMutation::damagedStores()
     for (int round = 0; round < rounds; ++round) {
         store()->clear();
         for (const char* key : keys) {
-            const QVariant value = anyValue(rng, names);
+            const QVariant value = Mutation::anySettingValue(rng, names);
             if (value.isValid())
                 QMWidgets::App::setSettingsValue(key, value);
         }

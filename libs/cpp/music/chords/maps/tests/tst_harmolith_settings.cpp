@@ -2,6 +2,7 @@
 // tuning stored and announced when picked, the volume stored on every
 // change and heard once, and damaged stored values read by the getters.
 #include "AppTestMain.h"
+#include "VolumeDialogTest.h"
 #include "music/chords/knowledge/BalalaikaChordsAdviser.h"
 #include "music/chords/knowledge/BanjoChordsAdviser.h"
 #include "music/chords/knowledge/BassChordsAdviser.h"
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 using QMMusic::HarmolithSettingsDialog;
+using VolumeDialogTest::picture;
 
 namespace {
 
@@ -31,11 +33,6 @@ QSettings* store()
 QVariant stored(const QString& key)
 {
     return store()->value(QMWidgets::App::composedSettingsKey(key));
-}
-
-QString picture(const HarmolithSettingsDialog& d)
-{
-    return d.findChild<QWidget*>("VolumeLabel")->property("pictureName").toString();
 }
 
 QSlider* slider(const HarmolithSettingsDialog& d)

@@ -2,30 +2,16 @@
 // shop installed: one picture at chord 0 ("A") and one at "C" per page, for
 // a person to look at. Part of chordshots.
 #include "ChordPagesTest.h"
+#include "ScreenShots.h"
 
 #include "music/chords/views/ChordsStyleSheet.h"
 #include "widgets/App.h"
 
 #include <QGuiApplication>
-#include <QPixmap>
 #include <QScreen>
 #include <QTest>
 
-#include <cstdio>
-
-namespace {
-
-bool saveWindow(const QWidget& window, const QString& path)
-{
-    const QRect area = window.frameGeometry();
-    const QPixmap picture =
-        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    const bool saved = !picture.isNull() && picture.save(path, "png");
-    std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
-    return saved;
-}
-
-} // namespace
+using ScreenShots::saveWindow;
 
 bool takeChordPages(const QString& folder)
 {

@@ -3,13 +3,13 @@
 // its monitor, and the pool lets every player go once they have ended.
 #include "AppTestMain.h"
 #include "ChordPagesTest.h"
+#include "NullSinkRecorder.h"
 
 #include "QMMultiMedia/AudioPoolPlayer.h"
 #include "music/chords/views/ChordView.h"
 #include "widgets/App.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 
 #include <cmath>
@@ -25,32 +25,17 @@ private slots:
     void playButtonIsHeard();
 
 private:
-    QProcess m_keepAlive;
-    QProcess m_recorder;
-    QByteArray m_recorded;
+    TvTest::NullSinkRecorder m_recorder;
 };
 
 void TestChordPagesHeard::initTestCase()
 {
-    // Something always plays on the sink, so its monitor never pauses.
-    m_keepAlive.setStandardInputFile("/dev/zero");
-    m_keepAlive.start("pacat", {"-d", "null", "--latency-msec=10"});
-    QVERIFY2(m_keepAlive.waitForStarted(), "pacat is needed");
-    connect(&m_recorder, &QProcess::readyReadStandardOutput, this,
-            [this] { m_recorded += m_recorder.readAllStandardOutput(); });
-    m_recorder.start("parec", {"-d", "null.monitor", "--format=s16le", "--rate=44100", "--channels=1",
-                               "--latency-msec=10"});
-    QVERIFY2(m_recorder.waitForStarted(), "parec is needed");
-    // Listen only once data flows.
-    QTRY_VERIFY_WITH_TIMEOUT(m_recorded.size() > 44100 / 5, 5000);
+    m_recorder.start();
 }
 
 void TestChordPagesHeard::cleanupTestCase()
 {
-    for (QProcess* p : {&m_recorder, &m_keepAlive}) {
-        p->kill();
-        p->waitForFinished(2000);
-    }
+    m_recorder.stop();
 }
 
 void TestChordPagesHeard::playButtonIsHeard()
@@ -66,15 +51,16 @@ void TestChordPagesHeard::playButtonIsHeard()
     auto* play = page->chordView()->findChild<QPushButton*>("PlayButton");
     QVERIFY(play);
     QMMultiMedia::AudioPoolPlayer* pool = QMMultiMedia::AudioPoolPlayer::instance();
-    const qint64 mark = m_recorded.size();
+    const qint64 mark = m_recorder.mark();
 
     QTest::mouseClick(play, Qt::LeftButton);
 
     QCOMPARE(pool->pool()->players().size(), 6);
     // Louder than -40 dBFS somewhere after the click.
     auto loudest = [&] {
-        const auto* pcm = reinterpret_cast<const qint16*>(m_recorded.constData()) + mark / 2;
-        const qint64 count = (m_recorded.size() - mark) / 2;
+        const QByteArray& recorded = m_recorder.recorded();
+        const auto* pcm = reinterpret_cast<const qint16*>(recorded.constData()) + mark / 2;
+        const qint64 count = (recorded.size() - mark) / 2;
         int peak = 0;
         for (qint64 i = 0; i < count; ++i)
             peak = std::max(peak, std::abs(int(pcm[i])));

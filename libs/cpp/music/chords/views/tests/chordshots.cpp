@@ -7,7 +7,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/chordshots build/screens/chords
 //   xvfb-run -a -s "-screen 0 400x700x24" build/bin/chordshots build/screens/chords
 // The page's pictures carry "_small" in their names on a small screen.
-#include "TestSupport.h"
+#include "ScreenShots.h"
 
 #include "music/chords/views/ChordView.h"
 #include "music/chords/views/ChordsMainPage.h"
@@ -16,7 +16,6 @@
 #include "widgets/App.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
@@ -115,17 +114,8 @@ public:
     }
 };
 
-QPixmap screenPart(const QRect& area)
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-}
-
-bool save(const QPixmap& picture, const QString& path)
-{
-    const bool saved = !picture.isNull() && picture.save(path, "png");
-    std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
-    return saved;
-}
+using ScreenShots::save;
+using ScreenShots::screenPart;
 
 bool takePage(const QString& folder)
 {
@@ -161,14 +151,7 @@ bool takePage(const QString& folder)
     ok = save(menuShot, folder + "/favorites_menu" + suffix + ".png") && ok;
 
     // The settings dialog, opened from the page bar.
-    QPixmap dialogShot;
-    TvTest::whenModal([&](QWidget* dialog) {
-        if (QTest::qWaitForWindowExposed(dialog))
-            QTest::qWait(300);
-        dialogShot = screenPart(dialog->frameGeometry());
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    page.findChild<QPushButton*>("SettingsButton")->click();
+    const QPixmap dialogShot = ScreenShots::modalDialogShot(page.findChild<QPushButton*>("SettingsButton"));
     ok = save(dialogShot, folder + "/settings_dialog" + suffix + ".png") && ok;
     return ok;
 }

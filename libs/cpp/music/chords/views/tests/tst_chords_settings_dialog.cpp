@@ -2,12 +2,9 @@
 // change stored at once, the volume heard once per drag or per pause, the
 // hand pair, the drag content and the help slides' language.
 #include "AppTestMain.h"
+#include "VolumeDialogTest.h"
 #include "music/chords/views/ChordsSettingsDialog.h"
-#include "widgets/HelpDialog.h"
-#include "widgets/Label.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
@@ -16,12 +13,9 @@
 #include <QSlider>
 #include <QTimer>
 
-namespace {
+using VolumeDialogTest::picture;
 
-QString picture(const ChordsSettingsDialog& d)
-{
-    return d.findChild<QMWidgets::Label*>("VolumeLabel")->property("pictureName").toString();
-}
+namespace {
 
 QSlider* slider(const ChordsSettingsDialog& d)
 {
@@ -280,20 +274,12 @@ void TestChordsSettingsDialog::helpSlides()
     QFETCH(QString, suffix);
     QMWidgets::App::instance()->setLanguage(language);
     ChordsSettingsDialog d;
-    QStringList slides;
-    QString title;
-    TvTest::whenModal([&](QWidget* w) {
-        if (auto* h = qobject_cast<QMWidgets::HelpDialog*>(w)) {
-            title = h->windowTitle();
-            for (QAbstractButton* b : h->area()->buttonGroup()->buttons()) {
-                b->setChecked(true);
-                slides << h->area()->display()->slidePath();
-            }
-        }
-        static_cast<QDialog*>(w)->reject();
-    });
-    QVERIFY(QMetaObject::invokeMethod(&d, "slotShowNoSoundSolution"));
-    QCOMPARE(title, QString("No Sound?"));
+    bool invoked = false;
+    const VolumeDialogTest::NoSoundHelp help = VolumeDialogTest::noSoundHelp(
+        [&] { invoked = QMetaObject::invokeMethod(&d, "slotShowNoSoundSolution"); });
+    QVERIFY(invoked);
+    const QStringList& slides = help.slides;
+    QCOMPARE(help.title, QString("No Sound?"));
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(slides.size(), 2);
     const QString resources = QMWidgets::App::instance()->resourcesPath();

@@ -52,28 +52,6 @@ QString favoriteValue(QRandomGenerator& rng)
     return rng.bounded(4) ? mutator(seed, rng) : seed;
 }
 
-QVariant anyValue(QRandomGenerator& rng)
-{
-    switch (rng.bounded(8)) {
-    case 0:
-        return int(rng.bounded(-5, 200));
-    case 1:
-        return int(rng.generate());
-    case 2:
-        return QStringLiteral("abc");
-    case 3:
-        return QString::number(rng.bounded(-10, 110)) + QStringLiteral(" ");
-    case 4:
-        return QStringList{"1", "2"};
-    case 5:
-        return rng.generateDouble() * 300 - 100;
-    case 6:
-        return bool(rng.bounded(2));
-    default:
-        return QVariant();
-    }
-}
-
 QVariant anyCount(QRandomGenerator& rng)
 {
     const quint32 kind = rng.bounded(60);
@@ -138,7 +116,7 @@ void TestFavouritesMutation::damagedStores()
             QMWidgets::App::setSettingsValue(QStringLiteral("Favorite%1").arg(rng.bounded(8)), value);
         }
         for (const char* key : {"KeyVolume", "KeyLeftHand", "KeyDragAndDropContent", "TransposerSoundOn"})
-            put(key, anyValue(rng));
+            put(key, Mutation::anySettingValue(rng));
 
         t.rebuildFavoritesMenu();
         t.loadSoundState();
