@@ -2,509 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>QMWidgets::App</name>
-    <message>
-        <source>&lt;H3&gt;This Application Uses:&lt;/H3&gt;</source>
-        <translation>&lt;H3&gt;Diese Anwendung verwendet:&lt;/H3&gt;</translation>
-    </message>
-    <message>
-        <source>Check out the cool %1 app!</source>
-        <translation>Sieh dir die coole App %1 an!</translation>
-    </message>
-    <message>
-        <source>Qt %1 Toolkit&lt;BR&gt;under LGPLv3 &lt;A HREF="%2"&gt;(more)&lt;/A&gt;&lt;BR&gt;the Qt source code is available on&lt;br&gt;&lt;A HREF="%3"&gt;%3&lt;/A&gt;&lt;BR&gt;</source>
-        <translation>Qt %1 Toolkit&lt;BR&gt;unter LGPLv3 &lt;A HREF="%2"&gt;(mehr)&lt;/A&gt;&lt;BR&gt;den Quellcode von Qt gibt es unter&lt;br&gt;&lt;A HREF="%3"&gt;%3&lt;/A&gt;&lt;BR&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Monday</source>
-        <translation>Montag</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Dienstag</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mittwoch</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Donnerstag</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Freitag</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Samstag</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Sonntag</translation>
-    </message>
-    <message>
-        <source>January</source>
-        <translation>Januar</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Februar</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>März</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Dezember</translation>
-    </message>
-    <message>
-        <source>The Ram</source>
-        <translation>Der Widder</translation>
-    </message>
-    <message>
-        <source>The Bull</source>
-        <translation>Der Stier</translation>
-    </message>
-    <message>
-        <source>The Twins</source>
-        <translation>Die Zwillinge</translation>
-    </message>
-    <message>
-        <source>The Crab</source>
-        <translation>Der Krebs</translation>
-    </message>
-    <message>
-        <source>The Lion</source>
-        <translation>Der Löwe</translation>
-    </message>
-    <message>
-        <source>The Maiden</source>
-        <translation>Die Jungfrau</translation>
-    </message>
-    <message>
-        <source>The Scales</source>
-        <translation>Die Waage</translation>
-    </message>
-    <message>
-        <source>The Scorpion</source>
-        <translation>Der Skorpion</translation>
-    </message>
-    <message>
-        <source>The Archer</source>
-        <translation>Der Schütze</translation>
-    </message>
-    <message>
-        <source>The Sea-Goat</source>
-        <translation>Der Steinbock</translation>
-    </message>
-    <message>
-        <source>The Water-Bearer</source>
-        <translation>Der Wassermann</translation>
-    </message>
-    <message>
-        <source>The Fishes</source>
-        <translation>Die Fische</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::AppMenu</name>
-    <message>
-        <source>Rate this App</source>
-        <translation>Diese App bewerten</translation>
-    </message>
-    <message>
-        <source>Intro</source>
-        <translation>Einführung</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Teilen</translation>
-    </message>
-    <message>
-        <source>Join Us</source>
-        <translation>Folge uns</translation>
-    </message>
-    <message>
-        <source>More Apps</source>
-        <translation>Weitere Apps</translation>
-    </message>
-    <message>
-        <source>Contact Us</source>
-        <translation>Kontakt</translation>
-    </message>
-    <message>
-        <source>Support Page</source>
-        <translation>Support-Seite</translation>
-    </message>
-    <message>
-        <source>Check Updates</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
-    <message>
-        <source>Privacy Policy</source>
-        <translation>Datenschutzerklärung</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::PromoMenuBar</name>
-    <message>
-        <source>Introduction</source>
-        <translation>Einführung</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Mehr</translation>
-    </message>
-    <message>
-        <source>Rate App</source>
-        <translation>App bewerten</translation>
-    </message>
-    <message>
-        <source>More Apps</source>
-        <translation>Weitere Apps</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Teilen</translation>
-    </message>
-    <message>
-        <source>Join Us</source>
-        <translation>Folge uns</translation>
-    </message>
-    <message>
-        <source>App Menu</source>
-        <translation>App-Menü</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::PromoAdsBar</name>
-    <message>
-        <source>Close the banner</source>
-        <translation>Banner schließen</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::ComboProgress</name>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::AboutDialog</name>
-    <message>
-        <source>%1 Info</source>
-        <translation>%1 – Info</translation>
-    </message>
-    <message>
-        <source>%1 v%2 Build: %3</source>
-        <translation>%1 v%2 Build: %3</translation>
-    </message>
-    <message>
-        <source>&amp;Legal Notices</source>
-        <translation>&amp;Rechtliche Hinweise</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Back</source>
-        <translation>&amp;Zurück</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::HelpDialog</name>
-    <message>
-        <source>%1 Introduction</source>
-        <translation>%1 – Einführung</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>&amp;Always skip intro</source>
-        <translation>Einführung &amp;immer überspringen</translation>
-    </message>
-    <message>
-        <source>&amp;Watch videos</source>
-        <translation>&amp;Videos ansehen</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::InputDialog</name>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::JoinDialog</name>
-    <message>
-        <source>Join us</source>
-        <translation>Folgen Sie uns</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::JoinReminderDialog</name>
-    <message>
-        <source>Join Us</source>
-        <translation>Folgen Sie uns</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::JoinWidget</name>
-    <message>
-        <source>&lt;%1&gt;Follow us and stay informed&lt;br&gt;about our&lt;/%1&gt;&lt;%2&gt;   1. Important News&lt;br&gt;   2. New APPs&lt;br&gt;   3. APP Updates&lt;br&gt;   and more...&lt;/%2&gt;</source>
-        <translation>&lt;%1&gt;Folgen Sie uns und bleiben Sie informiert&lt;br&gt;über unsere&lt;/%1&gt;&lt;%2&gt;   1. wichtigen Neuigkeiten&lt;br&gt;   2. neuen Apps&lt;br&gt;   3. App-Updates&lt;br&gt;   und mehr...&lt;/%2&gt;</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>&lt;H3&gt;"Like" Tobrine on Facebook to join us!&lt;br&gt;Thank you!&lt;/H3&gt;</source>
-        <translation>&lt;H3&gt;Geben Sie Tobrine auf Facebook ein „Gefällt mir“, um uns zu folgen!&lt;br&gt;Vielen Dank!&lt;/H3&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::LicenseDialog</name>
-    <message>
-        <source>%1 License Agreement</source>
-        <translation>%1 – Lizenzvereinbarung</translation>
-    </message>
-    <message>
-        <source>&amp;Agree</source>
-        <translation>&amp;Zustimmen</translation>
-    </message>
-    <message>
-        <source>&amp;Disagree</source>
-        <translation>&amp;Ablehnen</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::LinkDialog</name>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Ja</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Nein</translation>
-    </message>
-    <message>
-        <source>%1 Information</source>
-        <translation>%1 – Information</translation>
-    </message>
-    <message>
-        <source>Would you like to see what you can do&lt;BR&gt;with %1?&lt;BR&gt;(Watch the Video Introduction)</source>
-        <translation>Möchten Sie sehen, was Sie&lt;BR&gt;mit %1 machen können?&lt;BR&gt;(Video-Einführung ansehen)</translation>
-    </message>
-    <message>
-        <source>Do not show this dialog again</source>
-        <translation>Diesen Dialog nicht mehr anzeigen</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::MMessageBox</name>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Abort</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Wiederholen</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Ignorieren</translation>
-    </message>
-    <message>
-        <source>YesAll</source>
-        <translation>Ja, alle</translation>
-    </message>
-    <message>
-        <source>NoAll</source>
-        <translation>Nein, keine</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::RateAppStoreDialog</name>
-    <message>
-        <source>Rate "%1"</source>
-        <translation>Bewerten Sie „%1“</translation>
-    </message>
-    <message>
-        <source>Enjoying "%1" ?</source>
-        <translation>Gefällt Ihnen „%1“?</translation>
-    </message>
-    <message>
-        <source>&amp;Rate It Now</source>
-        <translation>&amp;Jetzt bewerten</translation>
-    </message>
-    <message>
-        <source>Please rate the app on the App Store.&lt;br&gt;This will help us improve &lt;br&gt;the app's features in the future.</source>
-        <translation>Bitte bewerten Sie die App im App Store.&lt;br&gt;Das hilft uns, die Funktionen &lt;br&gt;der App künftig zu verbessern.</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::RateMailDialog</name>
-    <message>
-        <source>Feedback about "%1"</source>
-        <translation>Rückmeldung zu „%1“</translation>
-    </message>
-    <message>
-        <source>&amp;Rate</source>
-        <translation>&amp;Bewerten</translation>
-    </message>
-    <message>
-        <source>&amp;Write email</source>
-        <translation>E-Mail &amp;schreiben</translation>
-    </message>
-    <message>
-        <source>Please rate it on the app store or send us a quick e-mail&lt;br&gt;and tell us what you didn't enjoy. &lt;br&gt;Your feedback will help us improve this app.</source>
-        <translation>Bitte bewerten Sie sie im App Store oder schreiben Sie uns kurz,&lt;br&gt;was Ihnen nicht gefallen hat. &lt;br&gt;Ihre Rückmeldung hilft uns, diese App zu verbessern.</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::ReminderDialog</name>
-    <message>
-        <source>&amp;Rate</source>
-        <translation>&amp;Bewerten</translation>
-    </message>
-    <message>
-        <source>&amp;Mail</source>
-        <translation>&amp;E-Mail</translation>
-    </message>
-    <message>
-        <source>&amp;Later</source>
-        <translation>&amp;Später</translation>
-    </message>
-    <message>
-        <source>&amp;Don't ask me again</source>
-        <translation>&amp;Nicht mehr fragen</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::TellDialog</name>
-    <message>
-        <source>Share %1</source>
-        <translation>%1 teilen</translation>
-    </message>
-    <message>
-        <source>If you like the app&lt;br&gt;please share it with&lt;br&gt;your friends.&lt;br&gt;Thanks!</source>
-        <translation>Wenn Ihnen die App gefällt,&lt;br&gt;empfehlen Sie sie bitte&lt;br&gt;Ihren Freunden.&lt;br&gt;Danke!</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::TellReminderDialog</name>
-    <message>
-        <source>Share</source>
-        <translation>Teilen</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::TopWidget</name>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>Maximieren</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimieren</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-</context>
-<context>
     <name>AppUpdateDialog</name>
     <message>
         <source>%1 Updates Notification</source>
@@ -524,85 +21,7 @@
     </message>
 </context>
 <context>
-    <name>QMWidgets::UpdateCheck</name>
-    <message>
-        <source>&lt;CENTER&gt;&lt;H2&gt;The newer version %1 of %2 is available.&lt;br&gt;Get the newest version?&lt;/H2&gt;&lt;/CENTER&gt;</source>
-        <translation>&lt;CENTER&gt;&lt;H2&gt;Die neuere Version %1 von %2 ist verfügbar.&lt;br&gt;Die neueste Version holen?&lt;/H2&gt;&lt;/CENTER&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;CENTER&gt;&lt;H2&gt;You are using the latest version available.&lt;br&gt;Go to the app web page anyway?&lt;/H2&gt;&lt;/CENTER&gt;</source>
-        <translation>&lt;CENTER&gt;&lt;H2&gt;Sie verwenden die neueste verfügbare Version.&lt;br&gt;Trotzdem die Webseite der App öffnen?&lt;/H2&gt;&lt;/CENTER&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::MetronomeControls</name>
-    <message>
-        <source>Visible Tick</source>
-        <translation>Sichtbarer Schlag</translation>
-    </message>
-    <message>
-        <source>Audiable Tick</source>
-        <translation>Hörbarer Schlag</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Range</source>
-        <translation>Bereich</translation>
-    </message>
-    <message>
-        <source>Largo</source>
-        <translation>Largo</translation>
-    </message>
-    <message>
-        <source>Adagio</source>
-        <translation>Adagio</translation>
-    </message>
-    <message>
-        <source>Andante</source>
-        <translation>Andante</translation>
-    </message>
-    <message>
-        <source>Moderato</source>
-        <translation>Moderato</translation>
-    </message>
-    <message>
-        <source>Allegro</source>
-        <translation>Allegro</translation>
-    </message>
-    <message>
-        <source>Presto</source>
-        <translation>Presto</translation>
-    </message>
-    <message>
-        <source>38-56</source>
-        <translation>38-56</translation>
-    </message>
-    <message>
-        <source>57-70</source>
-        <translation>57-70</translation>
-    </message>
-    <message>
-        <source>71-96</source>
-        <translation>71-96</translation>
-    </message>
-    <message>
-        <source>97-108</source>
-        <translation>97-108</translation>
-    </message>
-    <message>
-        <source>109-168</source>
-        <translation>109-168</translation>
-    </message>
-    <message>
-        <source>169-208</source>
-        <translation>169-208</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::MetronomeSettingsDialog</name>
+    <name>ChordsSettingsDialog</name>
     <message>
         <source>%1 Settings</source>
         <translation>%1 – Einstellungen</translation>
@@ -616,200 +35,12 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <source>Images</source>
+        <translation>Bilder</translation>
     </message>
     <message>
-        <source>No Sound?</source>
-        <translation>Kein Ton?</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::BoardBase</name>
-    <message>
-        <source>Find Note</source>
-        <translation>Note finden</translation>
-    </message>
-    <message>
-        <source>Training</source>
-        <translation>Training</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::GuitarBoard</name>
-    <message>
-        <source>Find Note</source>
-        <translation>Note finden</translation>
-    </message>
-    <message>
-        <source>Training</source>
-        <translation>Training</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::GuitarTonespy</name>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>please click Stop before initiatiing new actions.</source>
-        <translation>Bitte zuerst auf Stopp klicken, bevor eine neue Aktion beginnt.</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::NotesWidget</name>
-    <message>
-        <source>do</source>
-        <translation>do</translation>
-    </message>
-    <message>
-        <source>re</source>
-        <translation>re</translation>
-    </message>
-    <message>
-        <source>mi</source>
-        <translation>mi</translation>
-    </message>
-    <message>
-        <source>fa</source>
-        <translation>fa</translation>
-    </message>
-    <message>
-        <source>sol</source>
-        <translation>sol</translation>
-    </message>
-    <message>
-        <source>la</source>
-        <translation>la</translation>
-    </message>
-    <message>
-        <source>si</source>
-        <translation>si</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::NotesLernReportDialog</name>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&lt;CENTER&gt;&lt;H3&gt;No report data is available&lt;/H3&gt;&lt;/CENTER&gt;</source>
-        <translation>&lt;CENTER&gt;&lt;H3&gt;Keine Auswertung vorhanden&lt;/H3&gt;&lt;/CENTER&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::NotesLernStatistic</name>
-    <message>
-        <source>Full Report</source>
-        <translation>Vollständige Auswertung</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::NotesTrainerWidget</name>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::UkuleleTonespy</name>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>please click Stop before initiatiing new actions.</source>
-        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::ViolinTonespy</name>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>please click Stop before initiatiing new actions.</source>
-        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::ViolaTonespy</name>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>please click Stop before initiatiing new actions.</source>
-        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::BassTonespy</name>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>please click Stop before initiatiing new actions.</source>
-        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::BalalaikaTonespy</name>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>please click Stop before initiatiing new actions.</source>
-        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::BanjoTonespy</name>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>please click Stop before initiatiing new actions.</source>
-        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::MandolinTonespy</name>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>please click Stop before initiatiing new actions.</source>
-        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::StringsRangeWidget</name>
-    <message>
-        <source>Strings:</source>
-        <translation>Saiten:</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::TonespySettingsDialog</name>
-    <message>
-        <source>%1 Settings</source>
-        <translation>%1 – Einstellungen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Left-Handed</source>
@@ -820,40 +51,31 @@
         <translation>Rechtshänder</translation>
     </message>
     <message>
-        <source>Guitar:</source>
-        <translation>Gitarre:</translation>
-    </message>
-    <message>
-        <source>Bass Guitar:</source>
-        <translation>Bassgitarre:</translation>
-    </message>
-    <message>
-        <source>Training</source>
-        <translation>Training</translation>
-    </message>
-    <message>
-        <source>Vocal Tenor Clef</source>
-        <translation>Oktavierter Violinschlüssel</translation>
-    </message>
-    <message>
-        <source>Treble Clef</source>
-        <translation>Violinschlüssel</translation>
-    </message>
-    <message>
-        <source>Octave Down Bass Clef</source>
-        <translation>Oktavierter Bassschlüssel</translation>
-    </message>
-    <message>
-        <source>Bass Clef</source>
-        <translation>Bassschlüssel</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
+        <source>Drag And Drop:</source>
+        <translation>Ziehen und Ablegen:</translation>
+    </message>
+    <message>
         <source>No Sound?</source>
         <translation>Kein Ton?</translation>
+    </message>
+</context>
+<context>
+    <name>QMMultiMedia::MediaSearchDialog</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H2&gt;Searching for the media files.&lt;br&gt;Please, wait...&lt;/H2&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;&lt;H2&gt;Mediendateien werden gesucht.&lt;br&gt;Bitte warten...&lt;/H2&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;H3&gt;Video Files: %1&lt;BR&gt;Audio Files: %2&lt;BR&gt;Image Files: %3&lt;BR&gt;Text Files: %4&lt;BR&gt;Other Files: %5&lt;BR&gt;&lt;/H3&gt;</source>
+        <translation>&lt;H3&gt;Videodateien: %1&lt;BR&gt;Audiodateien: %2&lt;BR&gt;Bilddateien: %3&lt;BR&gt;Textdateien: %4&lt;BR&gt;Andere Dateien: %5&lt;BR&gt;&lt;/H3&gt;</translation>
     </message>
 </context>
 <context>
@@ -1012,7 +234,7 @@
     </message>
     <message>
         <source>Slap Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Slap-Bass 2</translation>
     </message>
     <message>
         <source>Synth Bass 1</source>
@@ -1376,137 +598,834 @@
     </message>
 </context>
 <context>
-    <name>QMMultiMedia::MediaSearchDialog</name>
+    <name>QMMultiMedia::PlayListModel</name>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::BalalaikaTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::BanjoTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::BaseHarmolithMainPage</name>
+    <message>
+        <source> chord (</source>
+        <translation> Akkord (</translation>
+    </message>
+    <message>
+        <source> chords (</source>
+        <translation> Akkorde (</translation>
+    </message>
+    <message>
+        <source> position)</source>
+        <translation> Lage)</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::BaseMainPage</name>
+    <message>
+        <source>Must Have</source>
+        <translation>Unverzichtbar</translation>
+    </message>
+    <message>
+        <source>Nice to Have</source>
+        <translation>Schön zu haben</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Hear</source>
+        <translation>Hören</translation>
+    </message>
+    <message>
+        <source>See</source>
+        <translation>Sehen</translation>
+    </message>
+    <message>
+        <source>Wikipedia</source>
+        <translation>Wikipedia</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::BassGuitarTuner</name>
+    <message>
+        <source>5 Strings</source>
+        <translation>5 Saiten</translation>
+    </message>
+    <message>
+        <source>4 Strings</source>
+        <translation>4 Saiten</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::BassTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::BoardBase</name>
+    <message>
+        <source>Find Note</source>
+        <translation>Note finden</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::ChordBaseView</name>
+    <message>
+        <source>Drag&amp;Drop this picture to any editor</source>
+        <translation>Ziehen Sie dieses Bild in einen beliebigen Editor</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::FavoritesDeleteDlg</name>
+    <message>
+        <source>Delete the chords</source>
+        <translation>Akkorde löschen</translation>
+    </message>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <source>&lt;CENTER&gt;&lt;H2&gt;Searching for the media files.&lt;br&gt;Please, wait...&lt;/H2&gt;&lt;/CENTER&gt;</source>
-        <translation>&lt;CENTER&gt;&lt;H2&gt;Mediendateien werden gesucht.&lt;br&gt;Bitte warten...&lt;/H2&gt;&lt;/CENTER&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;H3&gt;Video Files: %1&lt;BR&gt;Audio Files: %2&lt;BR&gt;Image Files: %3&lt;BR&gt;Text Files: %4&lt;BR&gt;Other Files: %5&lt;BR&gt;&lt;/H3&gt;</source>
-        <translation>&lt;H3&gt;Videodateien: %1&lt;BR&gt;Audiodateien: %2&lt;BR&gt;Bilddateien: %3&lt;BR&gt;Textdateien: %4&lt;BR&gt;Andere Dateien: %5&lt;BR&gt;&lt;/H3&gt;</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
     </message>
 </context>
 <context>
-    <name>QMWidgets::SettingsDialog</name>
+    <name>QMMusic::GuitarBoard</name>
+    <message>
+        <source>Find Note</source>
+        <translation>Note finden</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::GuitarTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Bitte zuerst auf Stopp klicken, bevor eine neue Aktion beginnt.</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::HarmolithInversions</name>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>II</source>
+        <translation>II</translation>
+    </message>
+    <message>
+        <source>III</source>
+        <translation>III</translation>
+    </message>
+    <message>
+        <source>IV</source>
+        <translation>IV</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>VI</source>
+        <translation>VI</translation>
+    </message>
+    <message>
+        <source>&lt;H2&gt;Inversion: &lt;/H2&gt;</source>
+        <translation>&lt;H2&gt;Umkehrung: &lt;/H2&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::HarmolithSettingsDialog</name>
     <message>
         <source>%1 Settings</source>
         <translation>%1 – Einstellungen</translation>
     </message>
     <message>
+        <source>US</source>
+        <translation>US</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Left-Handed</source>
+        <translation>Linkshänder</translation>
+    </message>
+    <message>
+        <source>Right-Handed</source>
+        <translation>Rechtshänder</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Drag And Drop:</source>
+        <translation>Ziehen und Ablegen:</translation>
+    </message>
+    <message>
+        <source>No Sound?</source>
+        <translation>Kein Ton?</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::MandolinTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::MetronomeControls</name>
+    <message>
+        <source>Visible Tick</source>
+        <translation>Sichtbarer Schlag</translation>
+    </message>
+    <message>
+        <source>Audiable Tick</source>
+        <translation>Hörbarer Schlag</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <source>Adagio</source>
+        <translation>Adagio</translation>
+    </message>
+    <message>
+        <source>Andante</source>
+        <translation>Andante</translation>
+    </message>
+    <message>
+        <source>Moderato</source>
+        <translation>Moderato</translation>
+    </message>
+    <message>
+        <source>Allegro</source>
+        <translation>Allegro</translation>
+    </message>
+    <message>
+        <source>Presto</source>
+        <translation>Presto</translation>
+    </message>
+    <message>
+        <source>38-56</source>
+        <translation>38-56</translation>
+    </message>
+    <message>
+        <source>57-70</source>
+        <translation>57-70</translation>
+    </message>
+    <message>
+        <source>71-96</source>
+        <translation>71-96</translation>
+    </message>
+    <message>
+        <source>97-108</source>
+        <translation>97-108</translation>
+    </message>
+    <message>
+        <source>109-168</source>
+        <translation>109-168</translation>
+    </message>
+    <message>
+        <source>169-208</source>
+        <translation>169-208</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::MetronomeSettingsDialog</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 – Einstellungen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>No Sound?</source>
+        <translation>Kein Ton?</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::ModesPanel</name>
+    <message>
+        <source>Modes</source>
+        <translation>Modi</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Must Have</source>
+        <translation>Unverzichtbar</translation>
+    </message>
+    <message>
+        <source>Nice to Have</source>
+        <translation>Schön zu haben</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Hear</source>
+        <translation>Hören</translation>
+    </message>
+    <message>
+        <source>See</source>
+        <translation>Sehen</translation>
+    </message>
+    <message>
+        <source>Wikipedia</source>
+        <translation>Wikipedia</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::NotesLernReportDialog</name>
+    <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>&amp;Apply</source>
-        <translation>&amp;Übernehmen</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>Save the Settings</source>
-        <translation>Einstellungen speichern</translation>
-    </message>
-    <message>
-        <source>Load the Settings</source>
-        <translation>Einstellungen laden</translation>
-    </message>
-    <message>
-        <source>Save Settings</source>
-        <translation>Einstellungen speichern</translation>
-    </message>
-    <message>
-        <source>Load Settings</source>
-        <translation>Einstellungen laden</translation>
-    </message>
-    <message>
-        <source>%1 already exists.&lt;br&gt;Do you want to replace it?</source>
-        <translation>%1 ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to %1.</source>
-        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>The settings could not be loaded from %1.</source>
-        <translation>Die Einstellungen konnten nicht aus %1 geladen werden.</translation>
+        <source>&lt;CENTER&gt;&lt;H3&gt;No report data is available&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;&lt;H3&gt;Keine Auswertung vorhanden&lt;/H3&gt;&lt;/CENTER&gt;</translation>
     </message>
 </context>
 <context>
-    <name>QMWidgets::EmailEdit</name>
+    <name>QMMusic::NotesLernStatistic</name>
     <message>
-        <source>Send an ecard</source>
-        <translation>Eine E-Card senden</translation>
-    </message>
-    <message>
-        <source>Send an email</source>
-        <translation>Eine E-Mail senden</translation>
+        <source>Full Report</source>
+        <translation>Vollständige Auswertung</translation>
     </message>
 </context>
 <context>
-    <name>QMWidgets::SearchFilter</name>
+    <name>QMMusic::NotesTrainerWidget</name>
     <message>
-        <source>Search Filter</source>
-        <translation>Suchfilter</translation>
+        <source>Stop</source>
+        <translation>Stopp</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>Search:</source>
-        <translation>Suche:</translation>
+        <source>Start</source>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
-    <name>QMWidgets::ResolutionSetupWidget</name>
+    <name>QMMusic::NotesWidget</name>
     <message>
-        <source>Low</source>
-        <translation>Niedrig</translation>
+        <source>do</source>
+        <translation>do</translation>
     </message>
     <message>
-        <source>High</source>
-        <translation>Hoch</translation>
+        <source>re</source>
+        <translation>re</translation>
+    </message>
+    <message>
+        <source>mi</source>
+        <translation>mi</translation>
+    </message>
+    <message>
+        <source>fa</source>
+        <translation>fa</translation>
+    </message>
+    <message>
+        <source>sol</source>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>la</source>
+        <translation>la</translation>
+    </message>
+    <message>
+        <source>si</source>
+        <translation>si</translation>
     </message>
 </context>
 <context>
-    <name>QMWidgets::VirtualResolutionDialog</name>
+    <name>QMMusic::PianoCompassItem</name>
     <message>
-        <source>OpenGL Acceleration</source>
-        <translation>OpenGL-Beschleunigung</translation>
+        <source>Drag&amp;Drop this picture to any editor</source>
+        <translation>Ziehen Sie dieses Bild in einen beliebigen Editor</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::StringsRangeWidget</name>
+    <message>
+        <source>Strings:</source>
+        <translation>Saiten:</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::TonespySettingsDialog</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 – Einstellungen</translation>
     </message>
     <message>
-        <source>Virtual Resolution Mode</source>
-        <translation>Modus virtuelle Auflösung</translation>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
     <message>
-        <source>Normal Model</source>
-        <translation>Normalmodus</translation>
+        <source>Left-Handed</source>
+        <translation>Linkshänder</translation>
     </message>
     <message>
-        <source>Virtual Resolution</source>
-        <translation>Virtuelle Auflösung</translation>
+        <source>Right-Handed</source>
+        <translation>Rechtshänder</translation>
     </message>
     <message>
-        <source>Window Size</source>
-        <translation>Fenstergröße</translation>
+        <source>Guitar:</source>
+        <translation>Gitarre:</translation>
+    </message>
+    <message>
+        <source>Bass Guitar:</source>
+        <translation>Bassgitarre:</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Vocal Tenor Clef</source>
+        <translation>Oktavierter Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>Treble Clef</source>
+        <translation>Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>Octave Down Bass Clef</source>
+        <translation>Oktavierter Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>Bass Clef</source>
+        <translation>Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>No Sound?</source>
+        <translation>Kein Ton?</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::Transposer</name>
+    <message>
+        <source>Sound On</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>Transponieren</translation>
+    </message>
+    <message>
+        <source>Add chord</source>
+        <translation>Akkord hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove selected chord</source>
+        <translation>Gewählten Akkord entfernen</translation>
+    </message>
+    <message>
+        <source>Sound Off</source>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Löschen...</translation>
+    </message>
+    <message>
+        <source>Save Favorite</source>
+        <translation>Favorit speichern</translation>
+    </message>
+    <message>
+        <source>Favorite&apos;s Name:</source>
+        <translation>Name des Favoriten:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Can not create the favorite without name</source>
+        <translation>Ein Favorit ohne Namen kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Remove the favorite:
+ &quot;%1&quot;?</source>
+        <translation>Den Favoriten entfernen:
+ „%1“?</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::TunersCommonPanel</name>
+    <message>
+        <source>Pitch</source>
+        <translation>Stimmton</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>A4:415Hz (Baroque)</source>
+        <translation>A4:415Hz (Barock)</translation>
+    </message>
+    <message>
+        <source>A4:430Hz (Scientific)</source>
+        <translation>A4:430Hz (Wissenschaftlich)</translation>
+    </message>
+    <message>
+        <source>A4:435Hz (France1859)</source>
+        <translation>A4:435Hz (Frankreich 1859)</translation>
+    </message>
+    <message>
+        <source>A4:439Hz (New Philharmonic)</source>
+        <translation>A4:439Hz (Neue Philharmonie)</translation>
+    </message>
+    <message>
+        <source>A4:440Hz (Concert)</source>
+        <translation>A4:440Hz (Konzert)</translation>
+    </message>
+    <message>
+        <source>A4:442Hz (Boston Symphony Orchestra)</source>
+        <translation>A4:442Hz (Boston Symphony Orchestra)</translation>
+    </message>
+    <message>
+        <source>A4:443Hz (New Berliner Philharmonic)</source>
+        <translation>A4:443Hz (Neue Berliner Philharmonie)</translation>
+    </message>
+    <message>
+        <source>A4:444Hz (Moscow Theater)</source>
+        <translation>A4:444Hz (Moskauer Theater)</translation>
+    </message>
+    <message>
+        <source>A4:445Hz (Old Berliner Philharmonic)</source>
+        <translation>A4:445Hz (Alte Berliner Philharmonie)</translation>
+    </message>
+    <message>
+        <source>A4:452Hz (Old Philharmonic)</source>
+        <translation>A4:452Hz (Alte Philharmonie)</translation>
+    </message>
+    <message>
+        <source>A4:460Hz (Renaissance)</source>
+        <translation>A4:460Hz (Renaissance)</translation>
+    </message>
+    <message>
+        <source>Rate this App</source>
+        <translation>App bewerten</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Folgen</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Weitere Apps</translation>
+    </message>
+    <message>
+        <source>Contacts Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Support Page</source>
+        <translation>Support-Seite</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::TunersExplorer</name>
+    <message>
+        <source>&lt;center&gt;Violin&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Violine&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Viola&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Bratsche&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Cello&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Cello&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Double Bass&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Kontrabass&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Guitar&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Gitarre&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;BassGuitar&lt;/center&gt;</source>
+        <translation>&lt;center&gt;E-Bass&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Ukulele&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Ukulele&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Banjo&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Banjo&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Mandolin&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Mandoline&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Balalaika&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Balalaika&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Dombra&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Dombra&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::UkuleleTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::ViolaTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
+    </message>
+</context>
+<context>
+    <name>QMMusic::ViolinTonespy</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>please click Stop before initiatiing new actions.</source>
+        <translation>Bitte klicke auf Stopp, bevor du etwas Neues beginnst.</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::AboutDialog</name>
+    <message>
+        <source>%1 Info</source>
+        <translation>%1 – Info</translation>
+    </message>
+    <message>
+        <source>%1 v%2 Build: %3</source>
+        <translation>%1 v%2 Build: %3</translation>
+    </message>
+    <message>
+        <source>&amp;Legal Notices</source>
+        <translation>&amp;Rechtliche Hinweise</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::App</name>
+    <message>
+        <source>&lt;H3&gt;This Application Uses:&lt;/H3&gt;</source>
+        <translation>&lt;H3&gt;Diese Anwendung verwendet:&lt;/H3&gt;</translation>
     </message>
     <message>
-        <source>&amp;Apply</source>
-        <translation>&amp;Übernehmen</translation>
+        <source>Check out the cool %1 app!</source>
+        <translation>Sieh dir die coole App %1 an!</translation>
+    </message>
+    <message>
+        <source>Qt %1 Toolkit&lt;BR&gt;under LGPLv3 &lt;A HREF=&quot;%2&quot;&gt;(more)&lt;/A&gt;&lt;BR&gt;the Qt source code is available on&lt;br&gt;&lt;A HREF=&quot;%3&quot;&gt;%3&lt;/A&gt;&lt;BR&gt;</source>
+        <translation>Qt %1 Toolkit&lt;BR&gt;unter LGPLv3 &lt;A HREF=&quot;%2&quot;&gt;(mehr)&lt;/A&gt;&lt;BR&gt;den Quellcode von Qt gibt es unter&lt;br&gt;&lt;A HREF=&quot;%3&quot;&gt;%3&lt;/A&gt;&lt;BR&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::AppMenu</name>
+    <message>
+        <source>Rate this App</source>
+        <translation>Diese App bewerten</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Join Us</source>
+        <translation>Folge uns</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Weitere Apps</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Support Page</source>
+        <translation>Support-Seite</translation>
+    </message>
+    <message>
+        <source>Check Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ComboProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
@@ -1514,49 +1433,6 @@
     <message>
         <source>Share</source>
         <translation>Teilen</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::MenuButton</name>
-    <message>
-        <source>Menu</source>
-        <translation>Menü</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::ScreenCropper</name>
-    <message>
-        <source>Select the area you want to crop.
-The image file will be saved %1
-Hold [ALT] to go, after screenshot is done, to its location
-Press [A] to see about dialog
-Press [ESC] to cancel this operation</source>
-        <translation>Wählen Sie den Bereich aus, den Sie ausschneiden möchten.
-Die Bilddatei wird %1 gespeichert
-Halten Sie [ALT] gedrückt, um nach der Aufnahme zum Speicherort zu wechseln
-Drücken Sie [A] für den Info-Dialog
-Drücken Sie [ESC], um den Vorgang abzubrechen</translation>
-    </message>
-    <message>
-        <source>Select the area you want to crop. 
-(to cancel this operation press ESC button)</source>
-        <translation>Wählen Sie den Bereich aus, den Sie ausschneiden möchten. 
-(zum Abbrechen drücken Sie die ESC-Taste)</translation>
-    </message>
-    <message>
-        <source>on Desktop</source>
-        <translation>auf dem Schreibtisch</translation>
-    </message>
-    <message>
-        <source>in Home Location</source>
-        <translation>im persönlichen Ordner</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::NoScreenShotWidget</name>
-    <message>
-        <source>No!</source>
-        <translation>Nein!</translation>
     </message>
 </context>
 <context>
@@ -1615,55 +1491,6 @@ Drücken Sie [ESC], um den Vorgang abzubrechen</translation>
     </message>
 </context>
 <context>
-    <name>QMWidgets::ImageArea</name>
-    <message>
-        <source>&lt;H1&gt;Fit to Window&lt;/H1&gt;</source>
-        <translation>&lt;H1&gt;An Fenster anpassen&lt;/H1&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::ImageViewer</name>
-    <message>
-        <source>Fit To Window</source>
-        <translation>An Fenster anpassen</translation>
-    </message>
-    <message>
-        <source>Actual Pixels</source>
-        <translation>Originalgröße</translation>
-    </message>
-    <message>
-        <source>100%</source>
-        <translation>100 %</translation>
-    </message>
-    <message>
-        <source>Open with Preview</source>
-        <translation>In Vorschau öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::WindowTitle</name>
-    <message>
-        <source>Actions</source>
-        <translation>Aktionen</translation>
-    </message>
-    <message>
-        <source>Save as...</source>
-        <translation>Speichern unter...</translation>
-    </message>
-    <message>
-        <source>Open with default program</source>
-        <translation>Mit Standardprogramm öffnen</translation>
-    </message>
-    <message>
-        <source>Forward via chat</source>
-        <translation>Per Chat weiterleiten</translation>
-    </message>
-    <message>
-        <source>Forward via e-mail</source>
-        <translation>Per E-Mail weiterleiten</translation>
-    </message>
-</context>
-<context>
     <name>QMWidgets::DirView</name>
     <message>
         <source>Dir View</source>
@@ -1690,43 +1517,40 @@ Drücken Sie [ESC], um den Vorgang abzubrechen</translation>
     </message>
 </context>
 <context>
-    <name>QMMultiMedia::PlayListModel</name>
+    <name>QMWidgets::EmailEdit</name>
     <message>
-        <source>Number</source>
-        <translation>Nummer</translation>
+        <source>Send an ecard</source>
+        <translation>Eine E-Card senden</translation>
+    </message>
+    <message>
+        <source>Send an email</source>
+        <translation>Eine E-Mail senden</translation>
     </message>
 </context>
 <context>
-    <name>QMWidgets::ScreenLocker</name>
+    <name>QMWidgets::HelpDialog</name>
     <message>
-        <source>Unlock</source>
-        <translation>Entsperren</translation>
+        <source>%1 Introduction</source>
+        <translation>%1 – Einführung</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Always skip intro</source>
+        <translation>Einführung &amp;immer überspringen</translation>
+    </message>
+    <message>
+        <source>&amp;Watch videos</source>
+        <translation>&amp;Videos ansehen</translation>
     </message>
 </context>
 <context>
-    <name>QMWidgets::NoteEditWidget</name>
+    <name>QMWidgets::ImageArea</name>
     <message>
-        <source>Accept</source>
-        <translation>Übernehmen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Increase</source>
-        <translation>Größer</translation>
-    </message>
-    <message>
-        <source>Decrease</source>
-        <translation>Kleiner</translation>
-    </message>
-</context>
-<context>
-    <name>QMWidgets::ImageNoteWorkArea</name>
-    <message>
-        <source>Save Picture</source>
-        <translation>Bild speichern</translation>
+        <source>&lt;H1&gt;Fit to Window&lt;/H1&gt;</source>
+        <translation>&lt;H1&gt;An Fenster anpassen&lt;/H1&gt;</translation>
     </message>
 </context>
 <context>
@@ -1823,10 +1647,646 @@ Trotzdem beenden?</translation>
     </message>
 </context>
 <context>
+    <name>QMWidgets::ImageNoteWorkArea</name>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ImageViewer</name>
+    <message>
+        <source>Fit To Window</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Actual Pixels</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Open with Preview</source>
+        <translation>In Vorschau öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::InputDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::JoinDialog</name>
+    <message>
+        <source>Join us</source>
+        <translation>Folgen Sie uns</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::JoinReminderDialog</name>
+    <message>
+        <source>Join Us</source>
+        <translation>Folgen Sie uns</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::JoinWidget</name>
+    <message>
+        <source>&lt;%1&gt;Follow us and stay informed&lt;br&gt;about our&lt;/%1&gt;&lt;%2&gt;   1. Important News&lt;br&gt;   2. New APPs&lt;br&gt;   3. APP Updates&lt;br&gt;   and more...&lt;/%2&gt;</source>
+        <translation>&lt;%1&gt;Folgen Sie uns und bleiben Sie informiert&lt;br&gt;über unsere&lt;/%1&gt;&lt;%2&gt;   1. wichtigen Neuigkeiten&lt;br&gt;   2. neuen Apps&lt;br&gt;   3. App-Updates&lt;br&gt;   und mehr...&lt;/%2&gt;</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>&lt;H3&gt;&quot;Like&quot; Tobrine on Facebook to join us!&lt;br&gt;Thank you!&lt;/H3&gt;</source>
+        <translation>&lt;H3&gt;Geben Sie Tobrine auf Facebook ein „Gefällt mir“, um uns zu folgen!&lt;br&gt;Vielen Dank!&lt;/H3&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::LicenseDialog</name>
+    <message>
+        <source>%1 License Agreement</source>
+        <translation>%1 – Lizenzvereinbarung</translation>
+    </message>
+    <message>
+        <source>&amp;Agree</source>
+        <translation>&amp;Zustimmen</translation>
+    </message>
+    <message>
+        <source>&amp;Disagree</source>
+        <translation>&amp;Ablehnen</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::LinkDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>%1 Information</source>
+        <translation>%1 – Information</translation>
+    </message>
+    <message>
+        <source>Would you like to see what you can do&lt;BR&gt;with %1?&lt;BR&gt;(Watch the Video Introduction)</source>
+        <translation>Möchten Sie sehen, was Sie&lt;BR&gt;mit %1 machen können?&lt;BR&gt;(Video-Einführung ansehen)</translation>
+    </message>
+    <message>
+        <source>Do not show this dialog again</source>
+        <translation>Diesen Dialog nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::MMessageBox</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>YesAll</source>
+        <translation>Ja, alle</translation>
+    </message>
+    <message>
+        <source>NoAll</source>
+        <translation>Nein, keine</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::MenuButton</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::NoScreenShotWidget</name>
+    <message>
+        <source>No!</source>
+        <translation>Nein!</translation>
+    </message>
+</context>
+<context>
     <name>QMWidgets::NoteEditDragPreview</name>
     <message>
         <source>Drag</source>
         <translation>Ziehen</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::NoteEditWidget</name>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Kleiner</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::PromoAdsBar</name>
+    <message>
+        <source>Close the banner</source>
+        <translation>Banner schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::PromoMenuBar</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Rate App</source>
+        <translation>App bewerten</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Weitere Apps</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Join Us</source>
+        <translation>Folge uns</translation>
+    </message>
+    <message>
+        <source>App Menu</source>
+        <translation>App-Menü</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::RateAppStoreDialog</name>
+    <message>
+        <source>Rate &quot;%1&quot;</source>
+        <translation>Bewerten Sie „%1“</translation>
+    </message>
+    <message>
+        <source>Enjoying &quot;%1&quot; ?</source>
+        <translation>Gefällt Ihnen „%1“?</translation>
+    </message>
+    <message>
+        <source>&amp;Rate It Now</source>
+        <translation>&amp;Jetzt bewerten</translation>
+    </message>
+    <message>
+        <source>Please rate the app on the App Store.&lt;br&gt;This will help us improve &lt;br&gt;the app&apos;s features in the future.</source>
+        <translation>Bitte bewerten Sie die App im App Store.&lt;br&gt;Das hilft uns, die Funktionen &lt;br&gt;der App künftig zu verbessern.</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::RateMailDialog</name>
+    <message>
+        <source>Feedback about &quot;%1&quot;</source>
+        <translation>Rückmeldung zu „%1“</translation>
+    </message>
+    <message>
+        <source>&amp;Rate</source>
+        <translation>&amp;Bewerten</translation>
+    </message>
+    <message>
+        <source>&amp;Write email</source>
+        <translation>E-Mail &amp;schreiben</translation>
+    </message>
+    <message>
+        <source>Please rate it on the app store or send us a quick e-mail&lt;br&gt;and tell us what you didn&apos;t enjoy. &lt;br&gt;Your feedback will help us improve this app.</source>
+        <translation>Bitte bewerten Sie sie im App Store oder schreiben Sie uns kurz,&lt;br&gt;was Ihnen nicht gefallen hat. &lt;br&gt;Ihre Rückmeldung hilft uns, diese App zu verbessern.</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ReminderDialog</name>
+    <message>
+        <source>&amp;Rate</source>
+        <translation>&amp;Bewerten</translation>
+    </message>
+    <message>
+        <source>&amp;Mail</source>
+        <translation>&amp;E-Mail</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t ask me again</source>
+        <translation>&amp;Nicht mehr fragen</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ResolutionSetupWidget</name>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ScreenCropper</name>
+    <message>
+        <source>Select the area you want to crop.
+The image file will be saved %1
+Hold [ALT] to go, after screenshot is done, to its location
+Press [A] to see about dialog
+Press [ESC] to cancel this operation</source>
+        <translation>Wählen Sie den Bereich aus, den Sie ausschneiden möchten.
+Die Bilddatei wird %1 gespeichert
+Halten Sie [ALT] gedrückt, um nach der Aufnahme zum Speicherort zu wechseln
+Drücken Sie [A] für den Info-Dialog
+Drücken Sie [ESC], um den Vorgang abzubrechen</translation>
+    </message>
+    <message>
+        <source>Select the area you want to crop. 
+(to cancel this operation press ESC button)</source>
+        <translation>Wählen Sie den Bereich aus, den Sie ausschneiden möchten. 
+(zum Abbrechen drücken Sie die ESC-Taste)</translation>
+    </message>
+    <message>
+        <source>on Desktop</source>
+        <translation>auf dem Schreibtisch</translation>
+    </message>
+    <message>
+        <source>in Home Location</source>
+        <translation>im persönlichen Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ScreenLocker</name>
+    <message>
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::SearchFilter</name>
+    <message>
+        <source>Search Filter</source>
+        <translation>Suchfilter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Suche:</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::SettingsDialog</name>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1 – Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save the Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Load the Settings</source>
+        <translation>Einstellungen laden</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Load Settings</source>
+        <translation>Einstellungen laden</translation>
+    </message>
+    <message>
+        <source>%1 already exists.&lt;br&gt;Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.&lt;br&gt;Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The settings could not be loaded from %1.</source>
+        <translation>Die Einstellungen konnten nicht aus %1 geladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::TellDialog</name>
+    <message>
+        <source>Share %1</source>
+        <translation>%1 teilen</translation>
+    </message>
+    <message>
+        <source>If you like the app&lt;br&gt;please share it with&lt;br&gt;your friends.&lt;br&gt;Thanks!</source>
+        <translation>Wenn Ihnen die App gefällt,&lt;br&gt;empfehlen Sie sie bitte&lt;br&gt;Ihren Freunden.&lt;br&gt;Danke!</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::TellReminderDialog</name>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::TopWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::UpdateCheck</name>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H2&gt;The newer version %1 of %2 is available.&lt;br&gt;Get the newest version?&lt;/H2&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;&lt;H2&gt;Die neuere Version %1 von %2 ist verfügbar.&lt;br&gt;Die neueste Version holen?&lt;/H2&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H2&gt;You are using the latest version available.&lt;br&gt;Go to the app web page anyway?&lt;/H2&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;&lt;H2&gt;Sie verwenden die neueste verfügbare Version.&lt;br&gt;Trotzdem die Webseite der App öffnen?&lt;/H2&gt;&lt;/CENTER&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::VirtualResolutionDialog</name>
+    <message>
+        <source>OpenGL Acceleration</source>
+        <translation>OpenGL-Beschleunigung</translation>
+    </message>
+    <message>
+        <source>Virtual Resolution Mode</source>
+        <translation>Modus virtuelle Auflösung</translation>
+    </message>
+    <message>
+        <source>Normal Model</source>
+        <translation>Normalmodus</translation>
+    </message>
+    <message>
+        <source>Virtual Resolution</source>
+        <translation>Virtuelle Auflösung</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>Fenstergröße</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::WindowTitle</name>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Open with default program</source>
+        <translation>Mit Standardprogramm öffnen</translation>
+    </message>
+    <message>
+        <source>Forward via chat</source>
+        <translation>Per Chat weiterleiten</translation>
+    </message>
+    <message>
+        <source>Forward via e-mail</source>
+        <translation>Per E-Mail weiterleiten</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>The Ram</source>
+        <translation>Der Widder</translation>
+    </message>
+    <message>
+        <source>The Bull</source>
+        <translation>Der Stier</translation>
+    </message>
+    <message>
+        <source>The Twins</source>
+        <translation>Die Zwillinge</translation>
+    </message>
+    <message>
+        <source>The Crab</source>
+        <translation>Der Krebs</translation>
+    </message>
+    <message>
+        <source>The Lion</source>
+        <translation>Der Löwe</translation>
+    </message>
+    <message>
+        <source>The Maiden</source>
+        <translation>Die Jungfrau</translation>
+    </message>
+    <message>
+        <source>The Scales</source>
+        <translation>Die Waage</translation>
+    </message>
+    <message>
+        <source>The Scorpion</source>
+        <translation>Der Skorpion</translation>
+    </message>
+    <message>
+        <source>The Archer</source>
+        <translation>Der Schütze</translation>
+    </message>
+    <message>
+        <source>The Sea-Goat</source>
+        <translation>Der Steinbock</translation>
+    </message>
+    <message>
+        <source>The Water-Bearer</source>
+        <translation>Der Wassermann</translation>
+    </message>
+    <message>
+        <source>The Fishes</source>
+        <translation>Die Fische</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1846,414 +2306,6 @@ Trotzdem beenden?</translation>
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>No Sound?</source>
-        <translation>Kein Ton?</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::TunersCommonPanel</name>
-    <message>
-        <source>Pitch</source>
-        <translation>Stimmton</translation>
-    </message>
-    <message>
-        <source>Repeat</source>
-        <translation>Wiederholen</translation>
-    </message>
-    <message>
-        <source>App</source>
-        <translation>App</translation>
-    </message>
-    <message>
-        <source>A4:415Hz (Baroque)</source>
-        <translation>A4:415Hz (Barock)</translation>
-    </message>
-    <message>
-        <source>A4:430Hz (Scientific)</source>
-        <translation>A4:430Hz (Wissenschaftlich)</translation>
-    </message>
-    <message>
-        <source>A4:435Hz (France1859)</source>
-        <translation>A4:435Hz (Frankreich 1859)</translation>
-    </message>
-    <message>
-        <source>A4:439Hz (New Philharmonic)</source>
-        <translation>A4:439Hz (Neue Philharmonie)</translation>
-    </message>
-    <message>
-        <source>A4:440Hz (Concert)</source>
-        <translation>A4:440Hz (Konzert)</translation>
-    </message>
-    <message>
-        <source>A4:442Hz (Boston Symphony Orchestra)</source>
-        <translation>A4:442Hz (Boston Symphony Orchestra)</translation>
-    </message>
-    <message>
-        <source>A4:443Hz (New Berliner Philharmonic)</source>
-        <translation>A4:443Hz (Neue Berliner Philharmonie)</translation>
-    </message>
-    <message>
-        <source>A4:444Hz (Moscow Theater)</source>
-        <translation>A4:444Hz (Moskauer Theater)</translation>
-    </message>
-    <message>
-        <source>A4:445Hz (Old Berliner Philharmonic)</source>
-        <translation>A4:445Hz (Alte Berliner Philharmonie)</translation>
-    </message>
-    <message>
-        <source>A4:452Hz (Old Philharmonic)</source>
-        <translation>A4:452Hz (Alte Philharmonie)</translation>
-    </message>
-    <message>
-        <source>A4:460Hz (Renaissance)</source>
-        <translation>A4:460Hz (Renaissance)</translation>
-    </message>
-    <message>
-        <source>Rate this App</source>
-        <translation>App bewerten</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Teilen</translation>
-    </message>
-    <message>
-        <source>Join</source>
-        <translation>Folgen</translation>
-    </message>
-    <message>
-        <source>More Apps</source>
-        <translation>Weitere Apps</translation>
-    </message>
-    <message>
-        <source>Contacts Us</source>
-        <translation>Kontakt</translation>
-    </message>
-    <message>
-        <source>Support Page</source>
-        <translation>Support-Seite</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::ModesPanel</name>
-    <message>
-        <source>Modes</source>
-        <translation>Modi</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Mehr</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Must Have</source>
-        <translation>Unverzichtbar</translation>
-    </message>
-    <message>
-        <source>Nice to Have</source>
-        <translation>Schön zu haben</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Lesen</translation>
-    </message>
-    <message>
-        <source>Hear</source>
-        <translation>Hören</translation>
-    </message>
-    <message>
-        <source>See</source>
-        <translation>Sehen</translation>
-    </message>
-    <message>
-        <source>Wikipedia</source>
-        <translation>Wikipedia</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::BassGuitarTuner</name>
-    <message>
-        <source>5 Strings</source>
-        <translation>5 Saiten</translation>
-    </message>
-    <message>
-        <source>4 Strings</source>
-        <translation>4 Saiten</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::TunersExplorer</name>
-    <message>
-        <source>&lt;center&gt;Violin&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Violine&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;Viola&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Bratsche&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;Cello&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Cello&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;Double Bass&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Kontrabass&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;Guitar&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Gitarre&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;BassGuitar&lt;/center&gt;</source>
-        <translation>&lt;center&gt;E-Bass&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;Ukulele&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Ukulele&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;Banjo&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Banjo&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;Mandolin&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Mandoline&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;Balalaika&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Balalaika&lt;/center&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;center&gt;Dombra&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Dombra&lt;/center&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>ChordsSettingsDialog</name>
-    <message>
-        <source>%1 Settings</source>
-        <translation>%1 – Einstellungen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
-        <source>MIDI</source>
-        <translation>MIDI</translation>
-    </message>
-    <message>
-        <source>Left-Handed</source>
-        <translation>Linkshänder</translation>
-    </message>
-    <message>
-        <source>Right-Handed</source>
-        <translation>Rechtshänder</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Drag And Drop:</source>
-        <translation>Ziehen und Ablegen:</translation>
-    </message>
-    <message>
-        <source>No Sound?</source>
-        <translation>Kein Ton?</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::FavoritesDeleteDlg</name>
-    <message>
-        <source>Delete the chords</source>
-        <translation>Akkorde löschen</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::Transposer</name>
-    <message>
-        <source>Sound On</source>
-        <translation>Ton an</translation>
-    </message>
-    <message>
-        <source>Transpose</source>
-        <translation>Transponieren</translation>
-    </message>
-    <message>
-        <source>Add chord</source>
-        <translation>Akkord hinzufügen</translation>
-    </message>
-    <message>
-        <source>Remove selected chord</source>
-        <translation>Gewählten Akkord entfernen</translation>
-    </message>
-    <message>
-        <source>Sound Off</source>
-        <translation>Ton aus</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Neu</translation>
-    </message>
-    <message>
-        <source>&amp;Save...</source>
-        <translation>&amp;Speichern...</translation>
-    </message>
-    <message>
-        <source>&amp;Delete...</source>
-        <translation>&amp;Löschen...</translation>
-    </message>
-    <message>
-        <source>Save Favorite</source>
-        <translation>Favorit speichern</translation>
-    </message>
-    <message>
-        <source>Favorite&apos;s Name:</source>
-        <translation>Name des Favoriten:</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>Can not create the favorite without name</source>
-        <translation>Ein Favorit ohne Namen kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>Remove the favorite:
- &quot;%1&quot;?</source>
-        <translation>Den Favoriten entfernen:
- „%1“?</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::BaseHarmolithMainPage</name>
-    <message>
-        <source> chord (</source>
-        <translation> Akkord (</translation>
-    </message>
-    <message>
-        <source> chords (</source>
-        <translation> Akkorde (</translation>
-    </message>
-    <message>
-        <source> position)</source>
-        <translation> Lage)</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::HarmolithInversions</name>
-    <message>
-        <source>I</source>
-        <translation>I</translation>
-    </message>
-    <message>
-        <source>II</source>
-        <translation>II</translation>
-    </message>
-    <message>
-        <source>III</source>
-        <translation>III</translation>
-    </message>
-    <message>
-        <source>IV</source>
-        <translation>IV</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>VI</source>
-        <translation>VI</translation>
-    </message>
-    <message>
-        <source>&lt;H2&gt;Inversion: &lt;/H2&gt;</source>
-        <translation>&lt;H2&gt;Umkehrung: &lt;/H2&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>QMMusic::HarmolithSettingsDialog</name>
-    <message>
-        <source>%1 Settings</source>
-        <translation>%1 – Einstellungen</translation>
-    </message>
-    <message>
-        <source>US</source>
-        <translation>US</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italienisch</translation>
-    </message>
-    <message>
-        <source>Tuning</source>
-        <translation>Stimmung</translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
-        <source>MIDI</source>
-        <translation>MIDI</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Left-Handed</source>
-        <translation>Linkshänder</translation>
-    </message>
-    <message>
-        <source>Right-Handed</source>
-        <translation>Rechtshänder</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Drag And Drop:</source>
-        <translation>Ziehen und Ablegen:</translation>
     </message>
     <message>
         <source>No Sound?</source>
