@@ -94,6 +94,12 @@ void ClipMixerCore::clockPoint(qint64 atNs, qint64 frame)
     m_clock.addPoint(atNs, frame);
 }
 
+void ClipMixerCore::clockPaused()
+{
+    m_renderThread.check();
+    m_clock.restartAtNextPoint();
+}
+
 qint64 ClipMixerCore::fittedFrame(qint64 stampNs) const
 {
     m_renderThread.check();

@@ -10,7 +10,7 @@
 //  - the control thread, which asks for sounds (the interface thread):
 //    start, stop, setGain, nextEvent, and the destructor once the render
 //    thread has ended;
-//  - the render thread, the stream's own: render, clockPoint,
+//  - the render thread, the stream's own: render, clockPoint, clockPaused,
 //    framesRendered, fittedFrame, activeVoices.
 // setEventSignal is called before the render thread starts; latencyFrames,
 // setLatencyFrames and lateVoices may be called from anywhere.
@@ -113,6 +113,9 @@ public:
     // point more than a whole latency below the line (the device ran dry
     // and paused) restarts it.
     void clockPoint(qint64 atNs, qint64 frame);
+    // The stream ran dry and paused for however long: the line starts
+    // again from the next clock point.
+    void clockPaused();
 
     // Render-thread state, for tests and diagnostics.
     qint64 framesRendered() const;
