@@ -13,11 +13,13 @@ namespace QMMultiMedia {
 namespace {
 // What the server keeps buffered, and how much it asks for at a time. The
 // buffer rides out the server itself: its requests for more pass through a
-// thread that is not real-time, and with half this buffer a test server ran
-// dry a few times a minute. Small requests keep the clock points close
-// together and true to the server's clock: with requests of 3 ms or more the
-// beats scattered by a millisecond on the test server.
-constexpr int kBufferMs = 40;
+// thread that is not real-time, and with half this buffer the test server
+// ran dry about once a minute, cutting into a sound each time. Sounds that
+// are asked for ahead of their time (the metronome's, a beat ahead) do not
+// wait for it. Small requests keep the clock points close together and
+// true to the server's clock: with requests of 3 ms or more the beats
+// scattered by a millisecond on the test server.
+constexpr int kBufferMs = 80;
 constexpr int kRequestMs = 2;
 
 } // namespace

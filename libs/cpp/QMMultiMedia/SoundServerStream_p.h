@@ -30,7 +30,7 @@ public:
 
     // From request to sound: the buffer, one request, and headroom for a
     // late caller.
-    static constexpr int kLatencyMs = 70;
+    static constexpr int kLatencyMs = 110;
 
 private:
     explicit SoundServerStream(ClipMixerCore* core);
