@@ -4,6 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 BENCH_BUILD ?= build-bench
+RUN_BUILD ?= build-run
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= Debug
 
@@ -14,13 +15,20 @@ all: build
 deps:
 	@scripts/install-deps
 
+# The test build: Debug, with every test program.
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
-	scripts/run-app $(BUILD)
+# What a user runs: optimised, with debug information, without the tests.
+run: deps
+	cmake -S . -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTV_BUILD_TESTS=OFF >/dev/null
+	cmake --build $(RUN_BUILD) -j$(JOBS)
+	scripts/run-app $(RUN_BUILD)
 
+# The test build fails on any compiler warning; set for the build it depends
+# on too, so that scripts/run-tests finds it already built that way.
+test: CMAKE_FLAGS += -DTV_WERROR=ON
 test: build
 	JOBS=$(JOBS) scripts/run-tests $(BUILD) $(ASAN_BUILD)
 
@@ -39,4 +47,4 @@ bench: deps
 	scripts/with-audio $(BENCH_BUILD)/bin/bench_beat_timing
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(RUN_BUILD)

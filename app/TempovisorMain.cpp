@@ -35,7 +35,7 @@ int tempovisorMain(int argc, char** argv)
     {
         QMMusic::MetronomeMainPage page;
         page.promoMenuBar()->addMoreApps("music");
-        QObject::connect(&app, SIGNAL(dockClicked()), &page, SLOT(showNormal()));
+        QObject::connect(&app, &QMWidgets::App::dockClicked, &page, &QWidget::showNormal);
 
         QString language = app.language();
         if (language != "en" && language != "de" && language != "ru")

@@ -1,5 +1,7 @@
 #include "TerminationSignals.h"
 
+#include "widgets/App.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -26,7 +28,12 @@ void quitOnTerminationSignals()
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char byte;
         [[maybe_unused]] ssize_t got = ::read(signalPipe[1], &byte, 1);
-        QCoreApplication::quit();
+        // Whoever sent the signal waits for us to end, and nobody may be
+        // there to answer a question.
+        if (QMWidgets::App* app = QMWidgets::App::instance())
+            app->quitWithoutAsking();
+        else
+            QCoreApplication::quit();
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;

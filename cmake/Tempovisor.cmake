@@ -8,20 +8,64 @@ if(TV_BUILD_TESTS AND NOT TARGET tv_sanitize_tests)
   add_custom_target(tv_sanitize_tests)
 endif()
 
+# Libraries are shared in builds with tests: each of the ~130 test programs
+# then links a few small references instead of a copy of every library and
+# its picture bundles, which makes linking cheap and the build folder small.
+# The program itself, the benchmarks and the fuzzers link them statically.
+if(TV_SHARED_LIBS)
+  set(TV_LIBRARY_TYPE SHARED)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  # A library may be linked only for the pictures it registers when it is
+  # loaded, which no symbol reference shows the linker: keep every one.
+  add_link_options(LINKER:--no-as-needed)
+else()
+  set(TV_LIBRARY_TYPE STATIC)
+endif()
+
+# gold links the test programs several times faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=gold TV_HAVE_GOLD)
+if(TV_HAVE_GOLD)
+  add_link_options(-fuse-ld=gold)
+endif()
+
+# tv_skip_moc_pch(target)
+# A target's moc collection is often empty (tests include their own .moc)
+# and never needs the precompiled header, which costs more to load than
+# the file takes to compile.
+function(tv_skip_moc_pch target)
+  get_target_property(dir ${target} BINARY_DIR)
+  set_source_files_properties(${dir}/${target}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # tv_add_library(name SOURCES ... [LIBS ...])
-# A static library whose headers are included as "<folder>/<Header>.h".
+# A library whose headers are included as "<folder>/<Header>.h".
 function(tv_add_library name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${name} STATIC ${A_SOURCES})
+  add_library(${name} ${TV_LIBRARY_TYPE} ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${TV_LIBS_DIR})
   target_link_libraries(${name} PUBLIC ${A_LIBS})
 endfunction()
 
+# tv_add_resource_objects(target objects_target)
+# Compiled resource bundles are registered by static initialisers that no
+# code refers to. A shared library carries them itself; a static library
+# hands them on to every executable that links it, as INTERFACE sources, so
+# that the static linker never drops them and no Q_INIT_RESOURCE is needed.
+function(tv_add_resource_objects target objects)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY")
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${objects}>)
+  else()
+    target_sources(${target} INTERFACE $<TARGET_OBJECTS:${objects}>)
+  endif()
+  add_dependencies(${target} ${objects})
+endfunction()
+
 # tv_add_assets(target GROUP group)
 # Runs the asset generator for one group at build time and compiles the
-# resulting resource bundle into every executable that links the target.
-# The bundle is an object library handed on through INTERFACE sources, so it
-# is never dropped by the static linker and needs no Q_INIT_RESOURCE call.
+# resulting resource bundle into the target (see tv_add_resource_objects).
 function(tv_add_assets target)
   cmake_parse_arguments(A "" "GROUP" "" ${ARGN})
   set(out ${TV_ASSET_DIR}/${A_GROUP})
@@ -36,8 +80,7 @@ function(tv_add_assets target)
     VERBATIM)
   add_library(${target}_assets OBJECT ${cpp})
   target_link_libraries(${target}_assets PRIVATE Qt5::Core)
-  target_sources(${target} INTERFACE $<TARGET_OBJECTS:${target}_assets>)
-  add_dependencies(${target} ${target}_assets)
+  tv_add_resource_objects(${target} ${target}_assets)
 endfunction()
 
 # tv_add_qtest(name SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [SANITIZE]
@@ -62,6 +105,8 @@ function(tv_add_qtest name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE tvtestsupport Qt5::Test ${A_LIBS})
+  target_precompile_headers(${name} REUSE_FROM tv_test_pch)
+  tv_skip_moc_pch(${name})
   if(A_XVFB)
     add_test(NAME ${name}
       COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)

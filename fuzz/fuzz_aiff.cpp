@@ -70,6 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     input.buildEnvelope();
     for (float scale : {1.0f, 100.0f, 512.0f})
         input.peakAt(1, 0, scale);
-    askTimecodes(input);
+    askTimecodes(input, timecodeTextOf(data, size));
     return 0;
 }

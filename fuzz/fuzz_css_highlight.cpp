@@ -11,10 +11,19 @@
 #include <cstdint>
 #include <cstdlib>
 
+// Laying out the text makes fontconfig read its configuration, which it
+// keeps until exit: not a leak of the highlighter.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    // Never destroyed: the platform's screens and fonts stay reachable from
+    // it, so the leak check at exit has nothing of the toolkit's to report.
+    new QGuiApplication(*argc, *argv);
     return 0;
 }
 

@@ -10,9 +10,10 @@ namespace {
 
 class AttributePage : public QMWidgets::SettingsWidget
 {
+    Q_OBJECT
 public:
     explicit AttributePage(const QString& tag)
-        : tag_(tag)
+        : m_tag(tag)
     {
     }
     void loadSettings(const QDomNode& node) override
@@ -21,12 +22,12 @@ public:
         for (int i = 0; i < attributes.count(); ++i)
             values.append(attributes.item(i).toAttr().value());
     }
-    QDomElement saveSettings(QDomDocument& document) override { return document.createElement(tag_); }
-    QString settingsTagName() override { return tag_; }
+    QDomElement saveSettings(QDomDocument& document) override { return document.createElement(m_tag); }
+    QString settingsTagName() override { return m_tag; }
     QStringList values;
 
 private:
-    QString tag_;
+    QString m_tag;
 };
 
 QApplication* application = nullptr;
@@ -65,3 +66,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     return 0;
 }
+#include "fuzz_settings_import.moc"

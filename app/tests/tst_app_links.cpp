@@ -156,6 +156,7 @@ void TestAppLinks::emptyStoreFormAddsNothing()
 namespace {
 class ClickRecorder : public QObject
 {
+    Q_OBJECT
 public:
     QList<QPair<QEvent::Type, QPoint>> events;
     bool eventFilter(QObject*, QEvent* e) override

@@ -1,6 +1,7 @@
 // The quit-time reminder in a whole program run, in its own process: a due
-// reminder is shown and dismissed without hanging the exit, and switched
-// off reminders leave the count alone.
+// reminder is shown and dismissed without hanging the exit, a termination
+// signal ends the program without asking, and switched off reminders leave
+// the count alone.
 #include "TestSupport.h"
 
 #include <QMap>
@@ -10,6 +11,8 @@ class TestQuitReminderSmoke : public QObject
     Q_OBJECT
 private slots:
     void dueReminderIsDismissed();
+    void terminationSignalAsksNothing();
+    void terminationSignalEndsTheReminder();
     void switchedOffLeavesTheCount();
 
 private:
@@ -30,6 +33,33 @@ void TestQuitReminderSmoke::dueReminderIsDismissed()
     QCOMPARE(v.value("count"), QString("3"));
     QCOMPARE(v.value("auto"), QString("true"));
     QCOMPARE(v.value("result"), QString("0"));
+}
+
+// SIGTERM with the reminder due: no window comes up, the quit is not
+// counted (the next ordinary quit still reminds), and the program ends.
+void TestQuitReminderSmoke::terminationSignalAsksNothing()
+{
+    int exitCode = 0;
+    const QMap<QString, QString> v = run("signal", &exitCode);
+    QVERIFY2(!v.contains("reminder"), qPrintable(v.value("reminder")));
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(v.value("result"), QString("0"));
+    QCOMPARE(v.value("count"), QString("2"));
+    QCOMPARE(v.value("auto"), QString("true"));
+}
+
+// SIGTERM while the reminder of an ordinary quit waits for an answer ends
+// the program as well.
+void TestQuitReminderSmoke::terminationSignalEndsTheReminder()
+{
+    int exitCode = 0;
+    const QMap<QString, QString> v = run("signal-in-reminder", &exitCode);
+    QCOMPARE(v.value("reminder"), QString("QMWidgets::RateAppStoreDialog"));
+    QVERIFY(!v.contains("stuck"));
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(v.value("result"), QString("0"));
+    QCOMPARE(v.value("count"), QString("3"));
+    QCOMPARE(v.value("auto"), QString("true"));
 }
 
 void TestQuitReminderSmoke::switchedOffLeavesTheCount()

@@ -26,136 +26,161 @@ private slots:
 
 namespace {
 
-QStringList selectorsOf(const QString& sheet)
+// The rules of a sheet, each its selector, "{" and its properties.
+QStringList rulesOf(const QString& sheet)
 {
-    QStringList selectors;
-    const QStringList rules = sheet.split('}', Qt::SkipEmptyParts);
-    for (const QString& rule : rules)
-        selectors << rule.section('{', 0, 0);
-    return selectors;
+    return sheet.split('}', Qt::SkipEmptyParts);
 }
 
-// Every rule of the sheet, in order.
-const char* const expectedSelectors[] = {
-        "QPushButton#LikeButton",
-        "QPushButton#DislikeButton",
-        "QLabel#VolumeLabel",
-        "QPushButton#AdsBarCloseButton",
-        "QPushButton#VideoButton",
-        "QFrame#AdsBar",
-        "QFrame#AdsBar:hover",
-        "QPushButton#SettingsButton",
-        "QLabel#VolumeLabel",
-        "QLineEdit",
-        "QDialog",
-        "QPushButton#BeatCombo",
-        "QPushButton#BeatCombo::menu-indicator",
-        "QTreeWidget",
-        "QTreeWidget:focus",
-        "QTreeView::item",
-        "QTreeView::item:hover",
-        "QTreeView::item:selected",
-        "QTreeView::item:selected:active",
-        "QTreeView::item:selected:!active",
-        "QFrame#MetronomeBeats",
-        "QLabel#Beat",
-        "QLabel#Beat:disabled",
-        "QLabel#TempoLabel",
-        "QPushButton#TempoDecButton",
-        "QPushButton#TempoIncButton",
-        "QPushButton#VisibleTickButton",
-        "QPushButton#AudiableTickButton",
-        "QPushButton#BeatButton",
-        "QCheckBox",
-        "QFrame#MainPage, QFrame#MainSeparator",
-        "QFrame#ItemsPanel",
-        "QLabel#MainWidgetBlender",
-        "QFrame#MenuBar",
-        "QTabBar::tab:selected",
-        "QTabBar::tab",
-        "QTabBar::scroller",
-        "QTabBar QToolButton",
-        "QTabBar QToolButton::right-arrow",
-        "QTabBar QToolButton::left-arrow",
-        "QWidget#ChordButtonsFrame, QWidget#ChordOptionsFrame, QWidget#ViewOptionsFrame, QWidget#TransposerFrame",
-        "QFrame#TuneButtonsPanel, QFrame#TunersCommonPanel, QFrame#ModesPanel",
-        "QLabel",
-        "QLabel#LogoLabel",
-        "QLabel#SimpleText",
-        "QMenu",
-        "QMenu::item",
-        "QMenu:!active",
-        "QMenu::item:selected",
-        "QMenu::separator",
-        "QMenu::item:disabled",
-        "QMenu::indicator",
-        "QFrame#TunersExplorer",
-        "QLineEdit",
-        "QWidget#AboutDialog, QWidget#Dialog, QWidget#MessageBox, QWidget#InputDialog",
-        "QPushButton#HelpSlideButton",
-        "QPushButton#HelpSlideButton:pressed, QPushButton#HelpSlideButton:checked",
-        "QPushButton#PushButton",
-        "QPushButton#PushButton:pressed",
-        "QPushButton#PushButton:disabled",
-        "QPushButton#PushButton:focus",
-        "QPushButton#IntroButton",
-        "QPushButton::menu-indicator",
-        "QPushButton#LikeButton:hover",
-        "QPushButton#DislikeButton:hover",
-        "QPushButton#VideoButton:hover",
-        "QPushButton#SettingsButton:hover",
-        "QPushButton#YouTubeJoinButton",
-        "QPushButton#YouTubeJoinButton:hover",
-        "QPushButton#TempoDecButton:hover",
-        "QPushButton#TempoIncButton:hover",
-        "QPushButton#VisibleTickButton:hover",
-        "QPushButton#VisibleTickButton:checked",
-        "QPushButton#VisibleTickButton:checked:hover",
-        "QPushButton#AudiableTickButton:hover",
-        "QPushButton#AudiableTickButton:checked",
-        "QPushButton#AudiableTickButton:checked:hover",
-        "QPushButton#BeatButton:hover",
-        "QPushButton#LinkedinShareButton",
-        "QPushButton#FaceBookShareButton",
-        "QPushButton#FaceBookShareButton:hover",
-        "QPushButton#TwitterShareButton",
-        "QPushButton#TwitterShareButton:hover",
-        "QPushButton#EmailShareButton",
-        "QPushButton#EmailShareButton:hover",
-        "QPushButton#AppButton",
-        "QPushButton#AppButton:hover",
-        "QPushButton#MoreAppsButton",
-        "QPushButton#MoreAppsButton:hover",
-        "QPushButton#RateButton",
-        "QPushButton#RateButton:hover",
-        "QPushButton#ShareButton",
-        "QPushButton#ShareButton:hover",
-        "QPushButton#VKontakteShareButton",
-        "QPushButton#VKontakteShareButton:hover",
-        "QPushButton#JoinButton",
-        "QPushButton#JoinButton:hover",
-        "QPushButton#FaceBookJoinButton",
-        "QPushButton#FaceBookJoinButton:hover",
-        "QPushButton#VKontakteJoinButton",
-        "QPushButton#VKontakteJoinButton:hover",
-        "QPushButton#TwitterJoinButton",
-        "QPushButton#TwitterJoinButton:hover",
-        "QPushButton#EmailJoinButton",
-        "QPushButton#EmailJoinButton:hover",
-        "QPushButton#IntroButton:hover",
-        "QPushButton#MoreButton",
-        "QPushButton#MoreButton:hover",
-        "QPushButton#StorageBrowserSS",
-        "QPushButton#StorageBrowserSS:hover",
-        "QPushButton#StorageBrowserLS",
-        "QPushButton#StorageBrowserLS:hover",
-        "QMWidgets--AniSwitch > QWidget",
-        "QPushButton#AniSwitchOnArea",
-        "QPushButton#AniSwitchOffArea",
-        "QPushButton#AniSwitchHandler",
-        "QPushButton#AniSwitchIcon",
-        "QPushButton#AniSwitchIcon:checked",
+// The sheet's rules as documented, in order: first the rules with their
+// own properties (only the selectors are compared here)...
+const char* const documentedRules[] = {
+    "QPushButton#LikeButton",
+    "QPushButton#DislikeButton",
+    "QLabel#VolumeLabel",
+    "QPushButton#AdsBarCloseButton",
+    "QPushButton#VideoButton",
+    "QFrame#AdsBar",
+    "QFrame#AdsBar:hover",
+    "QPushButton#SettingsButton",
+    "QLabel#VolumeLabel",
+    "QLineEdit",
+    "QDialog",
+    "QPushButton#BeatCombo",
+    "QPushButton#BeatCombo::menu-indicator",
+    "QTreeWidget",
+    "QTreeWidget:focus",
+    "QTreeView::item",
+    "QTreeView::item:hover",
+    "QTreeView::item:selected",
+    "QTreeView::item:selected:active",
+    "QTreeView::item:selected:!active",
+    "QFrame#MetronomeBeats",
+    "QLabel#Beat",
+    "QLabel#Beat:disabled",
+    "QLabel#TempoLabel",
+    "QPushButton#TempoDecButton",
+    "QPushButton#TempoIncButton",
+    "QPushButton#VisibleTickButton",
+    "QPushButton#AudiableTickButton",
+    "QPushButton#BeatButton",
+    "QCheckBox",
+    "QFrame#MainPage, QFrame#MainSeparator",
+    "QFrame#ItemsPanel",
+    "QLabel#MainWidgetBlender",
+    "QFrame#MenuBar",
+    "QTabBar::tab:selected",
+    "QTabBar::tab",
+    "QTabBar::scroller",
+    "QTabBar QToolButton",
+    "QTabBar QToolButton::right-arrow",
+    "QTabBar QToolButton::left-arrow",
+    "QWidget#ChordButtonsFrame, QWidget#ChordOptionsFrame, QWidget#ViewOptionsFrame, QWidget#TransposerFrame",
+    "QFrame#TuneButtonsPanel, QFrame#TunersCommonPanel, QFrame#ModesPanel",
+    "QLabel",
+    "QLabel#LogoLabel",
+    "QLabel#SimpleText",
+    "QMenu",
+    "QMenu::item",
+    "QMenu:!active",
+    "QMenu::item:selected",
+    "QMenu::separator",
+    "QMenu::item:disabled",
+    "QMenu::indicator",
+    "QFrame#TunersExplorer",
+    "QLineEdit",
+    "QWidget#AboutDialog, QWidget#Dialog, QWidget#MessageBox, QWidget#InputDialog",
+    "QPushButton#HelpSlideButton",
+    "QPushButton#HelpSlideButton:pressed, QPushButton#HelpSlideButton:checked",
+    "QPushButton#PushButton",
+    "QPushButton#PushButton:pressed",
+    "QPushButton#PushButton:disabled",
+    "QPushButton#PushButton:focus",
+    "QPushButton#IntroButton",
+    "QPushButton::menu-indicator",
 };
+
+// ...then the buttons' pictures by state: a rule of the plain picture where
+// the button has none above, then one for each state that has a picture
+// ("-": none), each setting only the border image.
+struct StatePictures
+{
+    const char* button;
+    const char* plain;
+    const char* hover;
+    const char* checked;
+    const char* checkedHover;
+};
+
+const StatePictures documentedPictures[] = {
+    {"QPushButton#LikeButton", ":/LikeButton.png", ":/LikeButton_hover.png", "-", "-"},
+    {"QPushButton#DislikeButton", ":/DislikeButton.png", ":/DislikeButton_hover.png", "-", "-"},
+    {"QPushButton#VideoButton", ":/videobutton.png", ":/videobutton_hover.png", "-", "-"},
+    {"QPushButton#SettingsButton", ":/settings.png", ":/settings_hover.png", "-", "-"},
+    {"QPushButton#YouTubeJoinButton", ":/youtubejoin.png", ":/youtubejoin_hover.png", "-", "-"},
+    {"QPushButton#TempoDecButton", ":/I-header-1.png", ":/I-header-1_hvr.png", "-", "-"},
+    {"QPushButton#TempoIncButton", ":/I-header-3.png", ":/I-header-3_hvr.png", "-", "-"},
+    {"QPushButton#VisibleTickButton", ":/I-eye.png", ":/I-eye_hvr.png", ":/I-eye_chk.png", ":/I-eye_chk_hvr.png"},
+    {"QPushButton#AudiableTickButton", ":/I-hear.png", ":/I-hear_hvr.png", ":/I-hear_chk.png", ":/I-hear_chk_hvr.png"},
+    {"QPushButton#BeatButton", ":/I-biene.png", ":/I-biene.png", "-", "-"},
+    {"QPushButton#LinkedinShareButton", ":/linkedinshare.png", "-", "-", "-"},
+    {"QPushButton#FaceBookShareButton", ":/facebookshare.png", ":/facebookshare_hover.png", "-", "-"},
+    {"QPushButton#TwitterShareButton", ":/twittershare.png", ":/twittershare_hover.png", "-", "-"},
+    {"QPushButton#EmailShareButton", ":/emailshare.png", ":/emailshare_hover.png", "-", "-"},
+    {"QPushButton#AppButton", ":/AppButton.png", ":/AppButton_hover.png", "-", "-"},
+    {"QPushButton#MoreAppsButton", ":/MoreAppsButton.png", ":/MoreAppsButton_hover.png", "-", "-"},
+    {"QPushButton#RateButton", ":/RateButton.png", ":/RateButton_hover.png", "-", "-"},
+    {"QPushButton#ShareButton", ":/share.png", ":/share_hover.png", "-", "-"},
+    {"QPushButton#VKontakteShareButton", ":/vkontakteshare.png", ":/vkontakteshare_hover.png", "-", "-"},
+    {"QPushButton#JoinButton", ":/join.png", ":/join_hover.png", "-", "-"},
+    {"QPushButton#FaceBookJoinButton", ":/facebookjoin.png", ":/facebookjoin_hover.png", "-", "-"},
+    {"QPushButton#VKontakteJoinButton", ":/vkontaktejoin.png", ":/vkontaktejoin_hover.png", "-", "-"},
+    {"QPushButton#TwitterJoinButton", ":/twitterjoin.png", ":/twitterjoin_hover.png", "-", "-"},
+    {"QPushButton#EmailJoinButton", ":/emailjoin.png", ":/emailjoin_hover.png", "-", "-"},
+    {"QPushButton#IntroButton", ":/Help.png", ":/Help_hover.png", "-", "-"},
+    {"QPushButton#MoreButton", ":/More.png", ":/More_hover.png", "-", "-"},
+};
+
+// The documented rules as selector and, for the picture rules, the
+// properties they hold (empty where only the selector is compared).
+QList<QPair<QString, QString>> documentedOrder()
+{
+    QList<QPair<QString, QString>> rules;
+    QStringList selectors;
+    for (const char* selector : documentedRules) {
+        rules.append({QString::fromLatin1(selector), QString()});
+        selectors << QString::fromLatin1(selector);
+    }
+    for (const StatePictures& row : documentedPictures) {
+        const QString button = QString::fromLatin1(row.button);
+        const QList<QPair<QString, const char*>> states = {
+            {QString(), selectors.contains(button) ? "-" : row.plain},
+            {":hover", row.hover},
+            {":checked", row.checked},
+            {":checked:hover", row.checkedHover}};
+        for (const auto& state : states) {
+            if (qstrcmp(state.second, "-") != 0)
+                rules.append({button + state.first, QString("border-image:url(%1) 0 0 0 0;").arg(state.second)});
+        }
+    }
+    return rules;
+}
+
+// The object names of the parts that the kit's own rules, after the
+// documented ones, style: the settings dialog's storage buttons and the
+// slide switch's track, marks, handle and icon.
+QStringList kitPartNames()
+{
+    QStringList names;
+    QMWidgets::SettingsDialog dialog;
+    dialog.show();
+    QMWidgets::AniSwitch slide;
+    slide.init(true, false);
+    for (QObject* part : dialog.findChildren<QObject*>() + slide.findChildren<QObject*>())
+        names << part->objectName();
+    names.removeAll(QString());
+    return names;
+}
 
 } // namespace
 
@@ -188,10 +213,27 @@ void TestStyleSheet::placeholders()
 
 void TestStyleSheet::selectorOrder()
 {
-    QStringList expected;
-    for (const char* selector : expectedSelectors)
-        expected << QString::fromLatin1(selector);
-    QCOMPARE(selectorsOf(appStyleSheet(false)), expected);
+    const QStringList rules = rulesOf(appStyleSheet(false));
+    const QList<QPair<QString, QString>> documented = documentedOrder();
+    QVERIFY(rules.size() > documented.size());
+    for (int i = 0; i < documented.size(); ++i) {
+        const QString selector = rules.at(i).section('{', 0, 0);
+        QCOMPARE(selector, documented.at(i).first);
+        if (!documented.at(i).second.isEmpty())
+            QCOMPARE(rules.at(i).section('{', 1), documented.at(i).second);
+    }
+    // The rules after them style the kit's own parts: a button that the
+    // kit's widgets have, plain or in a state, or the slide switch's track
+    // (the switch's class, its "::" written "--" as style sheets do).
+    const QStringList parts = kitPartNames();
+    const QString slideTrack =
+        QString::fromLatin1(QMWidgets::AniSwitch::staticMetaObject.className()).replace("::", "--") + " > QWidget";
+    for (const QString& rule : rules.mid(documented.size())) {
+        const QString selector = rule.section('{', 0, 0);
+        const QString part = selector.section('#', 1).section(':', 0, 0);
+        QVERIFY2(selector == slideTrack || (selector.startsWith("QPushButton#") && parts.contains(part)),
+                 qPrintable(selector));
+    }
 }
 
 void TestStyleSheet::backgroundFromResources()

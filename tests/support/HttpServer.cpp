@@ -61,15 +61,15 @@ HttpServer::Response HttpServer::Response::close()
 HttpServer::HttpServer(QObject* parent)
     : QObject(parent)
 {
-    connect(&server_, SIGNAL(newConnection()), this, SLOT(slotNewConnection()));
+    connect(&m_server, &QTcpServer::newConnection, this, &HttpServer::slotNewConnection);
 }
 
 HttpServer::~HttpServer() = default;
 
 bool HttpServer::listen()
 {
-    clock_.start();
-    return server_.listen(QHostAddress::LocalHost, 0);
+    m_clock.start();
+    return m_server.listen(QHostAddress::LocalHost, 0);
 }
 
 QString HttpServer::baseUrl() const
@@ -79,20 +79,20 @@ QString HttpServer::baseUrl() const
 
 void HttpServer::route(const QString& path, const Response& response)
 {
-    routes_.insert(path, response);
+    m_routes.insert(path, response);
 }
 
 QStringList HttpServer::targets() const
 {
     QStringList list;
-    for (const Request& r : requests_)
+    for (const Request& r : m_requests)
         list << r.target;
     return list;
 }
 
 void HttpServer::slotNewConnection()
 {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -133,11 +133,11 @@ void HttpServer::handle(QTcpSocket* socket, const QByteArray& head)
         if (colon > 0)
             request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
     }
-    request.atMs = clock_.elapsed();
-    requests_.append(request);
+    request.atMs = m_clock.elapsed();
+    m_requests.append(request);
     emit requestReceived(request.target);
 
-    const Response response = routes_.value(request.path, Response::withStatus(404, "not found"));
+    const Response response = m_routes.value(request.path, Response::withStatus(404, "not found"));
     if (response.delayMs > 0) {
         QPointer<QTcpSocket> guard(socket);
         QTimer::singleShot(response.delayMs, this, [this, guard, response] {

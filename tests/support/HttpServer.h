@@ -56,18 +56,18 @@ public:
 
     // Listens on 127.0.0.1 at a free port; false when that fails.
     bool listen();
-    quint16 port() const { return server_.serverPort(); }
+    quint16 port() const { return m_server.serverPort(); }
     // "http://127.0.0.1:<port>"
     QString baseUrl() const;
 
     // The answer for a path (without query). Unscripted paths get 404.
     void route(const QString& path, const Response& response);
 
-    const QList<Request>& requests() const { return requests_; }
+    const QList<Request>& requests() const { return m_requests; }
     QStringList targets() const;
-    void clearRequests() { requests_.clear(); }
+    void clearRequests() { m_requests.clear(); }
     // Milliseconds since listen().
-    qint64 elapsedMs() const { return clock_.elapsed(); }
+    qint64 elapsedMs() const { return m_clock.elapsed(); }
 
 signals:
     void requestReceived(const QString& target);
@@ -80,10 +80,10 @@ private:
     void handle(QTcpSocket* socket, const QByteArray& head);
     void answer(QTcpSocket* socket, const Response& response);
 
-    QTcpServer server_;
-    QMap<QString, Response> routes_;
-    QList<Request> requests_;
-    QElapsedTimer clock_;
+    QTcpServer m_server;
+    QMap<QString, Response> m_routes;
+    QList<Request> m_requests;
+    QElapsedTimer m_clock;
 };
 
 } // namespace TvTest

@@ -1,6 +1,6 @@
 #include "MCrypt/Blowfish.h"
 
-#include <QtDebug>
+#include "MCrypt/CryptLogging.h"
 
 #include <algorithm>
 
@@ -53,7 +53,7 @@ void Blowfish::resetTables()
 void Blowfish::setKey(const quint8* key, qint32 length)
 {
     if (!key || length < 1) {
-        qWarning("MCrypt::Blowfish: a key needs at least one byte; the key is unchanged");
+        qCWarning(lcCrypt, "MCrypt::Blowfish: a key needs at least one byte; the key is unchanged");
         return;
     }
     const qint32 used = std::min<qint32>(length, 72);

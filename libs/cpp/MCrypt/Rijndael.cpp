@@ -1,8 +1,9 @@
 #include "MCrypt/Rijndael.h"
 
+#include "MCrypt/CryptLogging.h"
+
 #include <QFile>
 #include <QtEndian>
-#include <QtDebug>
 
 #include <cstring>
 #include <iomanip>
@@ -14,6 +15,7 @@ namespace {
 
 // The field tables live in the program's data with their standard values;
 // Rijndael::makeTables rebuilds or verifies them.
+#include "MCrypt/CryptLogging.h"
 #include "RijndaelTables.inc"
 
 quint8 gfMul(quint8 a, quint8 b)
@@ -152,7 +154,7 @@ bool Rijndael::configured() const
 {
     if (m_nk > 0)
         return true;
-    qWarning("MCrypt::Rijndael: made with unsupported key or block bits; nothing is done");
+    qCWarning(lcCrypt, "MCrypt::Rijndael: made with unsupported key or block bits; nothing is done");
     return false;
 }
 

@@ -1,7 +1,8 @@
 #include "MCrypt/SiO2.h"
 
+#include "MCrypt/CryptLogging.h"
+
 #include <QRandomGenerator>
-#include <QtDebug>
 
 namespace MCrypt {
 
@@ -43,7 +44,7 @@ void SiO2::init(const QByteArray& key, quint32 tableCount, quint32 tableSize)
     m_plain.clear();
     m_masked.clear();
     if (!usable()) {
-        qWarning("MCrypt::SiO2: needs a key, at least one table and 1 to 256 entries per table");
+        qCWarning(lcCrypt, "MCrypt::SiO2: needs a key, at least one table and 1 to 256 entries per table");
         return;
     }
     m_plain = Tables(int(tableCount), QByteArray(int(tableSize), '\0'));
@@ -125,7 +126,7 @@ void SiO2::loadTables(const QByteArray& masked)
     if (!usable())
         return;
     if (quint64(masked.size()) < quint64(m_tableCount) * m_tableSize) {
-        qWarning("MCrypt::SiO2: too few bytes for the tables; nothing is loaded");
+        qCWarning(lcCrypt, "MCrypt::SiO2: too few bytes for the tables; nothing is loaded");
         return;
     }
     for (quint32 t = 0; t < m_tableCount; ++t)

@@ -4,28 +4,28 @@ namespace MTools {
 
 Delay::Delay()
 {
-    timer_.setSingleShot(true);
+    m_timer.setSingleShot(true);
     // A coarse timer may fire up to 5 % early; a pause must never be short.
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, SIGNAL(timeout()), this, SLOT(slotUnblock()));
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &Delay::slotUnblock);
 }
 
 void Delay::wait(int msecs)
 {
-    timer_.start(msecs);
-    loop_.exec();
+    m_timer.start(msecs);
+    m_loop.exec();
 }
 
 void Delay::slotUnblock()
 {
-    timer_.stop();
-    loop_.exit(0);
+    m_timer.stop();
+    m_loop.exit(0);
 }
 
 void wait(int msecs)
 {
     QEventLoop loop;
-    QTimer::singleShot(msecs, Qt::PreciseTimer, &loop, SLOT(quit()));
+    QTimer::singleShot(msecs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 

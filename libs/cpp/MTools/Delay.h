@@ -24,11 +24,11 @@ public slots:
     void slotUnblock();
 
 private:
-    QEventLoop loop_;
+    QEventLoop m_loop;
     // One timer for every wait: restarting it drops the deadline of an
     // earlier wait that slotUnblock() ended, which would otherwise cut the
     // next wait short.
-    QTimer timer_;
+    QTimer m_timer;
 };
 
 // A pause in a local event loop of its own.

@@ -1,7 +1,6 @@
 #include "MTools/Fft.h"
 #include "MTools/SeriesMath.h"
-
-#include <QDebug>
+#include "MTools/ToolsLogging.h"
 
 #include <cmath>
 #include <utility>
@@ -21,7 +20,8 @@ bool isPowerOfTwo(qint32 n)
 void seriesFft(qint32 size, float* re, float* im, bool inverse)
 {
     if (!isPowerOfTwo(size)) {
-        qWarning("MTools::Math: FFT size %d is not a power of two from 1 to 2^30; nothing done", size);
+        qCWarning(MTools::lcTools, "MTools::Math: FFT size %d is not a power of two from 1 to 2^30; nothing done",
+                  size);
         return;
     }
     const qint64 n = size;
@@ -91,8 +91,8 @@ void Math::inverseFft(const qint32& n, float* re, float* im)
 MFft::MFft(qint32 log2n) : m_log2n(log2n)
 {
     if (log2n < 0 || log2n > kMaxMFftLog2) {
-        qWarning("MTools::MFft: log2 n = %d is outside 0..%d; the transform will do nothing", log2n,
-                 kMaxMFftLog2);
+        qCWarning(lcTools, "MTools::MFft: log2 n = %d is outside 0..%d; the transform will do nothing", log2n,
+                  kMaxMFftLog2);
         return;
     }
     const qint32 n = qint32(1) << log2n;
@@ -135,7 +135,7 @@ const std::vector<qint32>& MFft::reversalTable() const
 void MFft::transform(float* re, float* im, bool inverse) const
 {
     if (!isValid()) {
-        qWarning("MTools::MFft: refused size (log2 n = %d); nothing done", m_log2n);
+        qCWarning(lcTools, "MTools::MFft: refused size (log2 n = %d); nothing done", m_log2n);
         return;
     }
     const qint32 n = size();

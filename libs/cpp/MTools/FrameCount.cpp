@@ -1,6 +1,6 @@
 #include "MTools/FrameCount.h"
 
-#include <QDebug>
+#include "MTools/ToolsLogging.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -22,7 +22,7 @@ enum Check {
 
 void reportUnexpected(Check check)
 {
-    qDebug("unexpected ERROR in libs/cpp/MTools/FrameCount:%d", int(check));
+    qCDebug(MTools::lcTools, "unexpected ERROR in libs/cpp/MTools/FrameCount:%d", int(check));
 }
 
 // The counting scheme of one rate.
@@ -157,7 +157,7 @@ void FrameCount::setFrameCount(qint64 frames)
 void FrameCount::print() const
 {
     if (m_known)
-        qDebug() << "frame = " << m_frames;
+        qCDebug(MTools::lcTools) << "frame = " << m_frames;
 }
 
 void FrameCount::timecodeFromFrameCount(int& hours, int& minutes, int& seconds, int& frames,
@@ -213,7 +213,7 @@ void FrameCount::timecodeFromFrameCount(int& hours, int& minutes, int& seconds, 
     if (!pulldown)
         return;
     if (phase < 1 || phase > 4) {
-        qDebug() << "FrameCount::timecodeFromFrameCount wrong pulldown phase value: " << phase;
+        qCDebug(MTools::lcTools) << "FrameCount::timecodeFromFrameCount wrong pulldown phase value: " << phase;
         return;
     }
     // frames is a film frame, 0..23; frame 23 at phase 4 shows as 30, that
@@ -261,8 +261,8 @@ qint64 FrameCount::frameCountFromTimecode(int hours, int minutes, int seconds, i
             if (field)
                 *field = entry % 2;
         } else {
-            qDebug() << "FrameCount::frameCountFromTimecode wrong pulldown frame or phase value: "
-                     << frames << phase;
+            qCDebug(MTools::lcTools) << "FrameCount::frameCountFromTimecode wrong pulldown frame or phase value: "
+                                     << frames << phase;
             if (field)
                 *field = -1;
         }
@@ -333,7 +333,7 @@ quint32 FrameCount::smpteTimecode()
     if (m_smpteValid)
         return m_smpte;
     if (!m_known) {
-        qDebug() << "FrameCount::smpteTimecode() wille framecount is unkonwn";
+        qCDebug(MTools::lcTools) << "FrameCount::smpteTimecode() wille framecount is unkonwn";
         return 0;
     }
     int hours, minutes, seconds, frames;

@@ -9,27 +9,27 @@ constexpr quintptr kPowerSuspend = 4;
 constexpr quintptr kPowerResumeAutomatic = 18;
 } // namespace
 
-Os* Os::instance_ = nullptr;
+Os* Os::m_instance = nullptr;
 
 Os::Os() = default;
 
 Os::~Os()
 {
-    if (instance_ == this)
-        instance_ = nullptr;
+    if (m_instance == this)
+        m_instance = nullptr;
 }
 
 Os* Os::instance()
 {
-    if (!instance_)
-        instance_ = new Os;
-    return instance_;
+    if (!m_instance)
+        m_instance = new Os;
+    return m_instance;
 }
 
 bool Os::messageHook(const Message* message)
 {
-    if (message && instance_)
-        instance_->handle(*message);
+    if (message && m_instance)
+        m_instance->handle(*message);
     return false;
 }
 
@@ -38,11 +38,11 @@ void Os::handle(const Message& message)
     if (message.message == kEndSession) {
         emit atUserLogout();
     } else if (message.message == kPowerBroadcast) {
-        if (message.wParam == kPowerSuspend && !standBy_) {
-            standBy_ = true;
+        if (message.wParam == kPowerSuspend && !m_standBy) {
+            m_standBy = true;
             emit atSwitchToStandBy();
-        } else if (message.wParam == kPowerResumeAutomatic && standBy_) {
-            standBy_ = false;
+        } else if (message.wParam == kPowerResumeAutomatic && m_standBy) {
+            m_standBy = false;
             emit atWakeUpFromStandBy();
         }
     }

@@ -57,8 +57,8 @@ private:
     Os();
     void handle(const Message& message);
 
-    bool standBy_ = false;
-    static Os* instance_;
+    bool m_standBy = false;
+    static Os* m_instance;
 };
 
 // Starts the program with the user's session (true) or no longer (false),

@@ -12,36 +12,36 @@ PackedDate::PackedDate(const QDate& date)
 }
 
 PackedDate::PackedDate(const PackedDate& other)
-    : value_(other.value_)
+    : m_value(other.m_value)
 {
 }
 
 PackedDate& PackedDate::operator=(const PackedDate& other)
 {
-    value_ = other.value_;
+    m_value = other.m_value;
     return *this;
 }
 
 void PackedDate::setDate(const qint32& year, const quint8& month, const qint32& day)
 {
     // The year field wraps: 2098 reads back as 1970, 1969 as 2097.
-    value_ = quint16((quint32(day) & 0x1F) | ((quint32(month) & 0x0F) << 5)
+    m_value = quint16((quint32(day) & 0x1F) | ((quint32(month) & 0x0F) << 5)
                      | ((quint32(year - 1970) & 0x7F) << 9));
 }
 
 int PackedDate::day() const
 {
-    return value_ & 0x1F;
+    return m_value & 0x1F;
 }
 
 int PackedDate::month() const
 {
-    return (value_ >> 5) & 0x0F;
+    return (m_value >> 5) & 0x0F;
 }
 
 int PackedDate::year() const
 {
-    return ((value_ >> 9) & 0x7F) + 1970;
+    return ((m_value >> 9) & 0x7F) + 1970;
 }
 
 PackedTime::PackedTime(const QTime& time)
@@ -50,13 +50,13 @@ PackedTime::PackedTime(const QTime& time)
 }
 
 PackedTime::PackedTime(const PackedTime& other)
-    : value_(other.value_ & kTimeBits)
+    : m_value(other.m_value & kTimeBits)
 {
 }
 
 PackedTime& PackedTime::operator=(const PackedTime& other)
 {
-    value_ = (value_ & ~kTimeBits) | (other.value_ & kTimeBits);
+    m_value = (m_value & ~kTimeBits) | (other.m_value & kTimeBits);
     return *this;
 }
 
@@ -64,22 +64,22 @@ void PackedTime::setTime(const qint32& hour, const quint8& minute, const quint8&
 {
     const quint32 fields = (quint32(hour) & 0x1F) | ((quint32(minute) & 0x3F) << 5)
                            | ((quint32(second) & 0x3F) << 11);
-    value_ = (value_ & ~kTimeBits) | fields;
+    m_value = (m_value & ~kTimeBits) | fields;
 }
 
 int PackedTime::hour() const
 {
-    return value_ & 0x1F;
+    return m_value & 0x1F;
 }
 
 int PackedTime::minute() const
 {
-    return (value_ >> 5) & 0x3F;
+    return (m_value >> 5) & 0x3F;
 }
 
 int PackedTime::second() const
 {
-    return (value_ >> 11) & 0x3F;
+    return (m_value >> 11) & 0x3F;
 }
 
 quint16 PackedTime::toDosTime() const

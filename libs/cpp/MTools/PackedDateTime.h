@@ -18,15 +18,15 @@ public:
     PackedDate& operator=(const PackedDate& other);
 
     void setDate(const qint32& year, const quint8& month, const qint32& day);
-    void setValue(const quint16& value) { value_ = value; }
-    quint16 value() const { return value_; }
+    void setValue(const quint16& value) { m_value = value; }
+    quint16 value() const { return m_value; }
 
     int day() const;
     int month() const;
     int year() const;
 
 private:
-    quint16 value_ = 0;
+    quint16 m_value = 0;
 };
 
 // A 32-bit word of which bits 0-16 hold the hour (0-4), the minute (5-10)
@@ -45,7 +45,7 @@ public:
     int hour() const;
     int minute() const;
     int second() const;
-    quint32 value() const { return value_; }
+    quint32 value() const { return m_value; }
 
     // The FAT/DOS time word: hour in bits 11-15, minute in bits 5-10 and
     // the second halved in bits 0-4, so odd seconds round down.
@@ -53,7 +53,7 @@ public:
     void fromDosTime(const quint16& dosTime);
 
 private:
-    quint32 value_ = 0;
+    quint32 m_value = 0;
 };
 
 } // namespace MTools

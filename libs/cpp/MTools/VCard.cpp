@@ -1,5 +1,7 @@
 #include "MTools/VCard.h"
 
+#include "MTools/ToolsLogging.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -10,6 +12,53 @@ namespace {
 
 const QByteArray beginLine("BEGIN:VCARD");
 const QByteArray endLine("END:VCARD");
+const QByteArray byteOrderMark("\xEF\xBB\xBF");
+
+// Readers match the card frame without regard to case.
+bool isFrameLine(const QByteArray& line)
+{
+    return line.compare(beginLine, Qt::CaseInsensitive) == 0 || line.compare(endLine, Qt::CaseInsensitive) == 0;
+}
+
+// A written line must read back as a line of its own card: one that reads
+// as the card frame would end the card early (or vanish), and one that
+// begins with a blank would be joined to the line before it as a fold.
+bool readsBackAsOwnLine(const QByteArray& line)
+{
+    return !line.startsWith(' ') && !line.startsWith('\t') && !isFrameLine(line.simplified());
+}
+
+// Joins folded lines: a line that begins with a space or a tab continues
+// the one before it. Folding removes only the line break and that one
+// blank; photo data, which writers indent freely, is joined without any
+// blanks around its pieces.
+QList<QByteArray> unfold(const QList<QByteArray>& lines)
+{
+    QList<QByteArray> unfolded;
+    bool photo = false;
+    bool photoTrimmed = false;
+    for (const QByteArray& line : lines) {
+        const bool continues = !unfolded.isEmpty() && (line.startsWith(' ') || line.startsWith('\t'));
+        if (!continues) {
+            unfolded << line;
+            photo = line.startsWith("PHOTO");
+            photoTrimmed = false;
+            continue;
+        }
+        QByteArray& joined = unfolded.last();
+        if (photo) {
+            if (!photoTrimmed)
+                joined = joined.simplified();
+            photoTrimmed = true;
+            joined += line.simplified();
+        } else {
+            if (joined.endsWith('\r'))
+                joined.chop(1);
+            joined += line.mid(1);
+        }
+    }
+    return unfolded;
+}
 
 // Only a-z: the bytes are UTF-8, and upper-casing them as Latin-1 would
 // break multi-byte characters.
@@ -263,7 +312,8 @@ QList<vCardLine> vCardLine::parse(const QByteArray& bytes)
     QList<vCardLine> lines;
     const QString text = QString::fromUtf8(upToNul(bytes));
     for (const QString& part : text.split(QLatin1Char('\n'))) {
-        if (part == QLatin1String(beginLine) || part == QLatin1String(endLine))
+        if (part.compare(QLatin1String(beginLine), Qt::CaseInsensitive) == 0
+            || part.compare(QLatin1String(endLine), Qt::CaseInsensitive) == 0)
             continue;
         const int colon = part.indexOf(QLatin1Char(':'));
         if (colon < 0)
@@ -376,8 +426,15 @@ QByteArray vCard::render(Format format) const
                      QStringList{format == Version21 ? QStringLiteral("2.1") : QStringLiteral("3.0")},
                      QList<vCardLineParam>())
                .render(format);
-    for (const vCardLine& line : m_lines)
-        out << upToNul(line.render(format));
+    for (const vCardLine& line : m_lines) {
+        const QByteArray text = upToNul(line.render(format));
+        if (readsBackAsOwnLine(text))
+            out << text;
+        else
+            qCWarning(MTools::lcTools,
+                      "vCard: the line named \"%s\" is left out: read back, it would not stay a line of this card",
+                      qPrintable(line.name()));
+    }
     out << endLine;
     return out.join('\n');
 }
@@ -393,27 +450,9 @@ bool vCard::writeFile(const QString& path) const
 
 QList<vCard> vCard::parseAll(const QByteArray& bytes)
 {
-    QList<QByteArray> lines = bytes.split('\n');
-
-    // Folded photo data: continuation lines begin with a space.
-    bool inPhoto = false;
-    int photoAt = 0;
-    QByteArray folded;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QByteArray& line = lines.at(i);
-        if (inPhoto && line.startsWith(' ')) {
-            folded += line.simplified();
-        } else if (inPhoto) {
-            lines[photoAt] = lines.at(photoAt).simplified() + folded;
-            lines.erase(lines.begin() + photoAt + 1, lines.begin() + i);
-            i = photoAt + 1;
-            inPhoto = false;
-        } else if (line.startsWith("PHOTO")) {
-            folded.clear();
-            photoAt = i;
-            inPhoto = true;
-        }
-    }
+    // A byte-order mark is no part of the first line.
+    const QByteArray text = bytes.startsWith(byteOrderMark) ? bytes.mid(byteOrderMark.size()) : bytes;
+    QList<QByteArray> lines = unfold(text.split('\n'));
 
     // Group prefixes "item<number>." are dropped.
     for (QByteArray& line : lines) {
@@ -433,10 +472,10 @@ QList<vCard> vCard::parseAll(const QByteArray& bytes)
     vCard card;
     for (const QByteArray& raw : qAsConst(lines)) {
         const QByteArray line = raw.simplified();
-        if (line == beginLine && !open) {
+        if (line.compare(beginLine, Qt::CaseInsensitive) == 0 && !open) {
             card = vCard();
             open = true;
-        } else if (line == endLine) {
+        } else if (line.compare(endLine, Qt::CaseInsensitive) == 0) {
             if (open)
                 cards << card;
             open = false;

@@ -40,12 +40,17 @@ public:
     // False for a card without lines.
     bool isComplete() const;
 
-    // Empty for any other format value.
+    // Empty for any other format value. A line that would not read back as
+    // a line of this card (one that reads as "BEGIN:VCARD" or "END:VCARD",
+    // or begins with a blank and so reads as a fold) is left out with a
+    // warning.
     QByteArray render(Format format) const;
     // Writes render(Version21); false when the file could not be written.
     bool writeFile(const QString& path) const;
 
-    // Every card closed between "BEGIN:VCARD" and "END:VCARD", in order.
+    // Every card closed between "BEGIN:VCARD" and "END:VCARD" (in any case),
+    // in order. A leading byte-order mark is skipped, and a line that begins
+    // with a space or a tab continues the line before it.
     static QList<vCard> parseAll(const QByteArray& bytes);
     // An empty list when the file cannot be read.
     static QList<vCard> readFile(const QString& path);

@@ -15,9 +15,8 @@ MediaPlayerBackend::MediaPlayerBackend(QObject* parent)
     : AudioBackend(parent)
     , m_player(new QMediaPlayer(this))
 {
-    connect(m_player, SIGNAL(positionChanged(qint64)), this, SIGNAL(positionChanged(qint64)));
-    connect(m_player, SIGNAL(mediaStatusChanged(QMediaPlayer::MediaStatus)), this,
-            SIGNAL(mediaStatusChanged(QMediaPlayer::MediaStatus)));
+    connect(m_player, &QMediaPlayer::positionChanged, this, &AudioBackend::positionChanged);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &AudioBackend::mediaStatusChanged);
     // The player announces 0 while it opens a new media; only a real length
     // counts as the media's duration.
     connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {

@@ -14,8 +14,8 @@ AudioListPlayer* AudioListPlayer::instance()
 AudioListPlayer::AudioListPlayer()
 {
     AudioPlayer* looped = AudioPlayer::instance();
-    connect(looped, SIGNAL(stopped()), this, SIGNAL(stopped()));
-    connect(looped, SIGNAL(finished()), this, SLOT(slotFinished()));
+    connect(looped, &AudioPlayer::stopped, this, &AudioListPlayer::stopped);
+    connect(looped, &AudioPlayer::finished, this, &AudioListPlayer::slotFinished);
 }
 
 void AudioListPlayer::replaceEntries(const QList<QUrl>& entries)

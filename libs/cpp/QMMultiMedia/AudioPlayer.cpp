@@ -18,7 +18,7 @@ AudioPlayer* AudioPlayer::instance()
     if (!g_audioPlayer) {
         g_audioPlayer = new AudioPlayer;
         const bool muted = QMWidgets::App::settingsValue(kMuteKey, false).toBool();
-        const double volume = QMWidgets::App::settingsValue(kVolumeKey, 50).toReal();
+        const double volume = QMWidgets::App::settingsReal(kVolumeKey, 50, 0, 100);
         // Mute first: a muted run saved volume 0, and the volume an unmute
         // returns to is then the player's own start volume.
         g_audioPlayer->m_native->setMuted(muted);
@@ -26,7 +26,8 @@ AudioPlayer* AudioPlayer::instance()
         // The instance lives until the process ends and is never destroyed,
         // so the quit signal is what saves the user's mute and volume.
         if (QCoreApplication::instance())
-            connect(QCoreApplication::instance(), SIGNAL(aboutToQuit()), g_audioPlayer, SLOT(slotSetAboutToQuit()));
+            connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, g_audioPlayer,
+                    &AudioPlayer::slotSetAboutToQuit);
     }
     return g_audioPlayer;
 }
@@ -40,10 +41,10 @@ void destroyAudioPlayerInstance()
 AudioPlayer::AudioPlayer()
     : m_native(new NativeAudioPlayer(this))
 {
-    connect(m_native, SIGNAL(finished()), this, SIGNAL(finished()));
-    connect(m_native, SIGNAL(positionChanged(qint64)), this, SIGNAL(positionChanged(qint64)));
+    connect(m_native, &NativeAudioPlayer::finished, this, &AudioPlayer::finished);
+    connect(m_native, &NativeAudioPlayer::positionChanged, this, &AudioPlayer::positionChanged);
     m_loopTimer.setSingleShot(true);
-    connect(&m_loopTimer, SIGNAL(timeout()), this, SLOT(loopedPlay()));
+    connect(&m_loopTimer, &QTimer::timeout, this, &AudioPlayer::loopedPlay);
 }
 
 AudioPlayer::~AudioPlayer()

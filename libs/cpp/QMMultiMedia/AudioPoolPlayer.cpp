@@ -52,7 +52,7 @@ void AudioPlayersPool::play(const QString& path)
     if (m_maxPlayers <= 0) {
         NativeAudioPlayer* player = createPlayer();
         player->play(path);
-        connect(player, SIGNAL(finished()), this, SLOT(slotPlayerFinished()));
+        connect(player, &NativeAudioPlayer::finished, this, &AudioPlayersPool::slotPlayerFinished);
         return;
     }
     if (NativeAudioPlayer* player = acquire())

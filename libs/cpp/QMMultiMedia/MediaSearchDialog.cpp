@@ -1,4 +1,5 @@
 #include "QMMultiMedia/MediaSearchDialog.h"
+#include "QMMultiMedia/MediaLogging.h"
 
 #include "QMMultiMedia/MediaKinds.h"
 #include "QMMultiMedia/NativeAudioPlayer.h"
@@ -25,7 +26,7 @@ MediaSearchDialog::MediaSearchDialog(QWidget* parent)
     m_nameLabel = new QLabel;
     m_countLabel = new QLabel;
     auto* layout = new QVBoxLayout;
-    layout->addWidget(new QLabel(QStringLiteral("<CENTER><H2>Searching for the media files.<br>Please, wait...</H2></CENTER>")));
+    layout->addWidget(new QLabel(tr("<CENTER><H2>Searching for the media files.<br>Please, wait...</H2></CENTER>")));
     layout->addWidget(m_nameLabel);
     layout->addWidget(m_countLabel);
     layout->addWidget(m_cancelButton);
@@ -84,8 +85,8 @@ void MediaSearchDialog::classify(const QString& path)
 void MediaSearchDialog::updateLabels(const QString& fileName)
 {
     m_nameLabel->setText(fileName);
-    m_countLabel->setText(QStringLiteral("<H3>Video Files: %1<BR>Audio Files: %2<BR>Image Files: %3<BR>Text Files: "
-                                         "%4<BR>Other Files: %5<BR></H3>")
+    m_countLabel->setText(tr("<H3>Video Files: %1<BR>Audio Files: %2<BR>Image Files: %3<BR>Text Files: "
+                             "%4<BR>Other Files: %5<BR></H3>")
                               .arg(m_videoFiles.size())
                               .arg(m_audioFiles.size())
                               .arg(m_imageFiles.size())
@@ -147,7 +148,7 @@ void MediaSearchDialog::slotStart()
         else if (!path.isEmpty() && info.isFile())
             classify(path);
         else
-            qDebug() << "Unknown";
+            qCDebug(lcMedia) << "Unknown";
     }
     m_searching = false;
     if (!m_cancelled)

@@ -1,4 +1,7 @@
 #include "QMMultiMedia/MetaTagsBase.h"
+#include "QMMultiMedia/MediaLogging.h"
+
+#include "MTools/PictureGuard.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -40,7 +43,6 @@ const char* const videoGenres[] = {
 };
 
 constexpr quint32 maxSyncsafe = 0x0FFFFFFF;
-constexpr int maxPictureSide = 8192;
 
 void appendSyncsafe(QByteArray& out, quint32 value)
 {
@@ -73,17 +75,9 @@ QImage decodeBounded(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return QImage();
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > maxPictureSide || size.height() > maxPictureSide)
-        return QImage();
-    const QImage image = reader.read();
-    if (image.width() > maxPictureSide || image.height() > maxPictureSide)
-        return QImage();
-    return image;
+    return MTools::readBoundedPicture(reader);
 }
 
 } // namespace
@@ -131,7 +125,7 @@ bool MetaTagsBase::hasTags() const
 
 void MetaTagsBase::print() const
 {
-    qDebug().noquote() << "m_strInputFile:" << m_strInputFile;
+    qCDebug(lcMedia).noquote() << "m_strInputFile:" << m_strInputFile;
     const QList<QPair<const char*, const QString*>> lines = {
         {"m_strTitle: ", &m_strTitle},
         {"m_strCreator: ", &m_strCreator},
@@ -140,8 +134,8 @@ void MetaTagsBase::print() const
         {"m_strAlbumArtist: ", &m_strAlbumArtist},
     };
     for (const auto& line : lines)
-        qDebug().noquote().nospace() << line.first << *line.second;
-    qDebug().noquote().nospace() << "m_nTempo: " << m_nTempo;
+        qCDebug(lcMedia).noquote().nospace() << line.first << *line.second;
+    qCDebug(lcMedia).noquote().nospace() << "m_nTempo: " << m_nTempo;
     const QList<QPair<const char*, const QString*>> rest = {
         {"m_strKeySignature: ", &m_strKeySignature},
         {"m_strTimeSignature: ", &m_strTimeSignature},
@@ -166,7 +160,7 @@ void MetaTagsBase::print() const
         {"m_strSubTitle: ", &m_strSubTitle},
     };
     for (const auto& line : rest)
-        qDebug().noquote().nospace() << line.first << *line.second;
+        qCDebug(lcMedia).noquote().nospace() << line.first << *line.second;
 }
 
 QByteArray MetaTagsBase::tagBytes(bool* ok) const
@@ -182,10 +176,11 @@ QByteArray MetaTagsBase::tagBytes(bool* ok) const
     fits = fits && appendText(tag, "TPOS", m_strDiscNumber);
     if (fits && !m_strComments.isEmpty())
         fits = appendFrame(tag, "COMM", QByteArray("\x03" "eng", 4) + '\0' + m_strComments.toUtf8());
+    // The year goes into TDRC, the recording time: version 2.4 has no TYER.
     fits = fits && appendText(tag, "TPE1", m_strArtist) && appendText(tag, "TIT2", m_strTitle)
            && appendText(tag, "TEXT", m_strLyricist) && appendText(tag, "TIT3", m_strSubTitle)
            && appendText(tag, "TCOP", m_strCopyright) && appendText(tag, "TRCK", m_strTrackNumber)
-           && appendText(tag, "TYER", m_strYear) && appendText(tag, "TALB", m_strAlbum);
+           && appendText(tag, "TDRC", m_strYear) && appendText(tag, "TALB", m_strAlbum);
     if (fits && !m_imgCover.isNull()) {
         // The MIME type must say what the bytes are: JPEG when asked for,
         // PNG for every other format name.

@@ -59,8 +59,10 @@ public:
     // cannot be built or the file cannot be replaced (it is then unchanged).
     int writeTags(const QString& path);
 
-    // Tag bytes are outside input: pictures larger than 8192 x 8192 pixels,
-    // or whose size cannot be read before decoding, give a null image.
+    // Tag bytes are outside input: pictures larger than 8192 pixels on a
+    // side, by the canvas their header declares or the size the reader
+    // reports, or whose size cannot be read before decoding, give a null
+    // image (see MTools::readBoundedPicture).
     static QImage imageFromTagData(const QByteArray& data, bool unsynchronised);
     static QByteArray undoUnsynchronisation(const QByteArray& data);
     // Length of the run of well-formed ID3v2 tags at the start of bytes.

@@ -145,6 +145,9 @@ const char* const programNameSource[129] = {
     QT_TRANSLATE_NOOP("QMMultiMedia::MidiFile", "Gunshot"),
 };
 
+// Where the header chunk holds its 16-bit track count.
+const long trackCountOffset = 10;
+
 const char* const pitchClasses[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 
 } // namespace
@@ -215,7 +218,10 @@ int MidiFile::open(const QString& path)
     tempPath = pattern;
     targetPath = target;
     failed = false;
-    static const unsigned char header[14] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0, 0x60};
+    tracks = 0;
+    // Format 1 and 96 ticks per quarter note; the track count stays 0 until
+    // close sets it.
+    static const unsigned char header[14] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 0, 0, 0x60};
     if (!put(header, sizeof header)) {
         discard();
         return 1;
@@ -228,6 +234,10 @@ int MidiFile::close()
     if (!file)
         return 0;
     bool ok = !failed;
+    if (ok) {
+        const unsigned char count[2] = {uchar(tracks >> 8), uchar(tracks)};
+        ok = std::fseek(file, trackCountOffset, SEEK_SET) == 0 && put(count, sizeof count);
+    }
     ok = std::fflush(file) == 0 && ok;
     ok = std::ferror(file) == 0 && ok;
     const int rc = std::fclose(file);
@@ -246,6 +256,11 @@ int MidiFile::beginTrack()
 {
     if (!file || failed)
         return 1;
+    if (tracks == maxTracks) {
+        // The header could not count another track.
+        failed = true;
+        return 1;
+    }
     const long pos = std::ftell(file);
     if (pos < 0 || pos > 0x7fffffffL) {
         failed = true;
@@ -253,7 +268,10 @@ int MidiFile::beginTrack()
     }
     trackStart = qint32(pos);
     static const unsigned char chunk[8] = {'M', 'T', 'r', 'k', 0, 0, 0, 0};
-    return put(chunk, sizeof chunk) ? 0 : 1;
+    if (!put(chunk, sizeof chunk))
+        return 1;
+    ++tracks;
+    return 0;
 }
 
 int MidiFile::endTrack()

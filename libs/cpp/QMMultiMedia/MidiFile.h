@@ -23,7 +23,9 @@ public:
     ~MidiFile() override;
 
     int open(const QString& path);
+    // Sets the header's track count to the number of tracks begun.
     int close();
+    // Fails beyond 65535 tracks, the most a header can count.
     int beginTrack();
     int endTrack();
 
@@ -54,6 +56,8 @@ private:
 
     FILE* file = nullptr;
     qint32 trackStart = 0;
+    static constexpr quint16 maxTracks = 0xFFFF;
+    quint16 tracks = 0; // track chunks begun in the open file
     QVector<QString> noteNames;
     QVector<QString> programNames;
 

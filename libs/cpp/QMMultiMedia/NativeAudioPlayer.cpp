@@ -124,10 +124,9 @@ void NativeAudioPlayerInternal::load(const QString& path)
     } else {
         m_backend = new MediaPlayerBackend(this);
     }
-    connect(m_backend, SIGNAL(positionChanged(qint64)), this, SIGNAL(positionChanged(qint64)));
-    connect(m_backend, SIGNAL(durationChanged(qint64)), this, SLOT(setDuration(qint64)));
-    connect(m_backend, SIGNAL(mediaStatusChanged(QMediaPlayer::MediaStatus)), this,
-            SLOT(slotMediaStatusChanged(QMediaPlayer::MediaStatus)));
+    connect(m_backend, &AudioBackend::positionChanged, this, &NativeAudioPlayerInternal::positionChanged);
+    connect(m_backend, &AudioBackend::durationChanged, this, &NativeAudioPlayerInternal::setDuration);
+    connect(m_backend, &AudioBackend::mediaStatusChanged, this, &NativeAudioPlayerInternal::slotMediaStatusChanged);
     connect(m_backend, &AudioBackend::errorOccurred, this, [this] { fail(); });
     m_backend->setVolume(m_volume);
     m_backend->load(path);
@@ -190,7 +189,7 @@ qint64 NativeAudioPlayerInternal::duration()
     ++m_waitDepth;
     while (m_duration < 0 && !m_failed && m_backend && waited.elapsed() < g_failureBoundMs) {
         QEventLoop loop;
-        QTimer::singleShot(100, &loop, SLOT(quit()));
+        QTimer::singleShot(100, &loop, &QEventLoop::quit);
         loop.exec();
         if (!self)
             return -1; // its owner went away while we waited
@@ -258,8 +257,8 @@ NativeAudioPlayer::NativeAudioPlayer(QObject* parent)
 {
     NativeAudioPlayerInternal::countPlayer(1);
     m_internal->setVolume(50);
-    connect(m_internal, SIGNAL(finished()), this, SIGNAL(finished()));
-    connect(m_internal, SIGNAL(positionChanged(qint64)), this, SIGNAL(positionChanged(qint64)));
+    connect(m_internal, &NativeAudioPlayerInternal::finished, this, &NativeAudioPlayer::finished);
+    connect(m_internal, &NativeAudioPlayerInternal::positionChanged, this, &NativeAudioPlayer::positionChanged);
     // Fire-and-forget players have nobody to clean up after a sound that
     // never plays, so they go by themselves.
     m_internal->onFailed = [this] {

@@ -1,4 +1,5 @@
 #include "QMMultiMedia/TransCoders.h"
+#include "QMMultiMedia/MediaLogging.h"
 #include "QMMultiMedia/TransCoders_p.h"
 
 #include "widgets/App.h"
@@ -36,7 +37,7 @@ EncoderBase::EncoderBase(QObject* parent)
 void EncoderBase::printStatus()
 {
     if (m_status < 0)
-        qDebug() << "Error Status:" << m_status;
+        qCDebug(lcMedia) << "Error Status:" << m_status;
 }
 
 EncoderFactory::~EncoderFactory() = default;
@@ -67,7 +68,7 @@ void LameTransCoder::runTest()
     // are passed as they are and never read by a shell.
     const QString program = QStandardPaths::findExecutable(QStringLiteral("lame"));
     if (program.isEmpty()) {
-        qWarning() << "LameTransCoder: the lame encoder was not found";
+        qCWarning(lcMedia) << "LameTransCoder: the lame encoder was not found";
         return;
     }
     const QDir desktop(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
@@ -76,10 +77,10 @@ void LameTransCoder::runTest()
     const QStringList arguments = {QStringLiteral("--ti"), desktop.filePath(QStringLiteral("cover.png")),
                                    QStringLiteral("-b"), QStringLiteral("8"), QStringLiteral("--cbr"),
                                    movies.filePath(QStringLiteral("test.wav")), support.filePath(QStringLiteral("test.mp3"))};
-    qDebug() << "Command:" << program << arguments;
+    qCDebug(lcMedia) << "Command:" << program << arguments;
     if (!launcher(program, arguments))
-        qWarning() << "LameTransCoder: the lame encoder could not be started";
-    qDebug() << "!!!END";
+        qCWarning(lcMedia) << "LameTransCoder: the lame encoder could not be started";
+    qCDebug(lcMedia) << "!!!END";
 }
 
 AFTransCoder::AFTransCoder(QObject* parent)
@@ -112,7 +113,7 @@ QStringList AFTransCoder::dataFormats() const
 
 void AFTransCoder::convert(const QString&, const QString&)
 {
-    qDebug() << "!!!END";
+    qCDebug(lcMedia) << "!!!END";
 }
 
 } // namespace QMMultiMedia

@@ -52,6 +52,7 @@ public:
 // Has the LAME command-line encoder make test.mp3 in the support folder.
 class LameTransCoder : public QObject
 {
+    Q_OBJECT
 public:
     explicit LameTransCoder(QObject* parent = nullptr);
     static void runTest();
@@ -61,6 +62,7 @@ public:
 // audio file services, which this platform does not have.
 class AFTransCoder : public QObject
 {
+    Q_OBJECT
 public:
     explicit AFTransCoder(QObject* parent = nullptr);
 

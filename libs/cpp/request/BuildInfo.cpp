@@ -1,29 +1,50 @@
 #include "request/BuildInfo.h"
 
-#include <QDebug>
+#include "request/RequestLogging.h"
+
 #include <QStringList>
 
 namespace QMRequest {
 
+namespace {
+bool isBlank(QChar c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+QString trimmedOfBlanks(const QString& text)
+{
+    int begin = 0;
+    int end = text.size();
+    while (begin < end && isBlank(text.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString withoutBlanks(QString text)
+{
+    return text.remove('\n').remove('\t').remove('\r').remove(' ');
+}
+} // namespace
+
 BuildInfo parseBuildInfo(const QString& text, const QString& osTag, const QDate& ownBuildDate)
 {
     BuildInfo info;
-    // Blanks and line breaks may stand anywhere, even inside "build :".
-    QString compact = text;
-    compact.remove('\n').remove('\t').remove('\r').remove(' ');
-    if (!compact.contains(QLatin1String("build:")))
-        return info;
-
     QDate remoteDate;
     bool allowed = false;
-    const QStringList items = compact.split(';', Qt::KeepEmptyParts);
+    const QStringList items = text.split(';', Qt::KeepEmptyParts);
     for (const QString& item : items) {
         const QStringList pieces = item.split(':', Qt::KeepEmptyParts);
         if (pieces.size() < 2)
             continue;
-        const QString& key = pieces.first();
-        const QString& value = pieces.last();
-        qDebug() << key << value;
+        // Blanks and line breaks may stand around a key and anywhere in a
+        // value ("date: 2099-\n01-01"), but a key is read as written: one
+        // broken by a blank ("buil d") names nothing.
+        const QString key = trimmedOfBlanks(pieces.first());
+        const QString value = withoutBlanks(pieces.last());
+        qCDebug(lcRequest) << key << value;
         if (key == QLatin1String("build")) {
             info.build = value;
             info.hasBuild = true;
@@ -34,7 +55,8 @@ BuildInfo parseBuildInfo(const QString& text, const QString& osTag, const QDate&
                 allowed = true;
         }
     }
-    info.newer = allowed && remoteDate.isValid() && ownBuildDate < remoteDate;
+    // A later build is offered only when the text names one.
+    info.newer = info.hasBuild && allowed && remoteDate.isValid() && ownBuildDate < remoteDate;
     return info;
 }
 

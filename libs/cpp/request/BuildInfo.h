@@ -7,7 +7,8 @@ namespace QMRequest {
 
 // What the maker's build-information text says about this system: items of
 // a key, ":" and a value, separated by ";" ("build:2.0;date:2099-01-01;
-// windows:00_90"), with blanks and line breaks anywhere.
+// windows:00_90"), with blanks and line breaks around keys and anywhere in
+// values.
 struct BuildInfo
 {
     bool newer = false;      // a later build that this system may run
@@ -15,9 +16,11 @@ struct BuildInfo
     QString build;           // the last "build" value
 };
 
-// newer holds when the text's last valid "date" lies after ownBuildDate and
-// one "windows" item allows osTag: "all", or a tag with "_" that osTag does
-// not precede in plain text order.
+// newer holds when the text names a build (an item whose key is exactly
+// "build"), its last "date" is valid and lies after ownBuildDate, and one
+// "windows" item allows osTag: "all", or a tag with "_" that osTag does not
+// precede in plain text order. Keys may have blanks around them, never
+// inside; values lose every blank and line break.
 BuildInfo parseBuildInfo(const QString& text, const QString& osTag, const QDate& ownBuildDate);
 
 // The tag of a Windows release as the build information names it, from the

@@ -1,57 +1,45 @@
 #include "request/DownloadManager.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include "request/HttpGet.h"
 
 namespace QMRequest {
 
-QNetworkRequest safeRequest(const QUrl& url)
-{
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(DownloadManager::maxRedirects);
-    return request;
-}
+static_assert(DownloadManager::maxRedirects == HttpGet::maxRedirects, "the manager follows its requests' limit");
 
 DownloadManager::DownloadManager(QObject* parent)
     : QObject(parent)
-    , manager_(new QNetworkAccessManager(this))
 {
-    connect(manager_, SIGNAL(finished(QNetworkReply*)), this, SLOT(slotFinished(QNetworkReply*)));
 }
 
 void DownloadManager::get(const QUrl& url)
 {
-    reply_ = manager_->get(safeRequest(url));
-    connect(reply_, SIGNAL(downloadProgress(qint64, qint64)), this, SLOT(slotDownloadProgress(qint64, qint64)));
+    auto* request = new HttpGet(this);
+    m_reply = request;
+    connect(request, &HttpGet::progress, this, &DownloadManager::slotDownloadProgress);
+    connect(request, &HttpGet::finished, this, [this, request] { requestFinished(request); });
+    request->start(url);
 }
 
-void DownloadManager::slotFinished(QNetworkReply* reply)
+void DownloadManager::requestFinished(HttpGet* request)
 {
-    if (reply->error() != QNetworkReply::NoError)
+    if (request == m_reply)
+        m_reply = nullptr;
+    request->deleteLater();
+    if (request->error() != HttpGet::Error::None)
         emit error();
     else
-        emit done(reply->url(), reply->readAll());
-    reply->deleteLater();
-    if (reply == reply_)
-        reply_ = nullptr;
+        emit done(request->url(), request->body());
 }
 
 void DownloadManager::slotDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
 {
-    // The access manager reports the received count as the total once a
-    // reply of unannounced length ends; the length was unknown all along.
-    const auto* reply = qobject_cast<QNetworkReply*>(sender());
-    if (reply && !reply->header(QNetworkRequest::ContentLengthHeader).isValid())
-        bytesTotal = -1;
     emit downloadProgress(bytesReceived, bytesTotal);
 }
 
 void DownloadManager::slotAbort()
 {
-    if (reply_)
-        reply_->abort();
+    if (m_reply)
+        m_reply->abort();
 }
 
 } // namespace QMRequest

@@ -4,15 +4,18 @@
 #include <QObject>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-class QNetworkRequest;
-
 namespace QMRequest {
 
-// One HTTP GET at a time over the toolkit's access manager; the outcome is
-// reported through done() or error(). Redirects are followed as long as they
-// do not lead from https to http, at most maxRedirects in a row.
+class HttpGet;
+
+// How long a call to the maker's web service may take before it is
+// abandoned.
+constexpr int serviceTimeoutMs = 7000;
+
+// One HTTP GET at a time; the outcome is reported through done() or
+// error(). Each GET is an HttpGet of its own: redirects are followed as long
+// as they do not lead from https to http, at most maxRedirects in a row,
+// and abandoning it closes its connection at once.
 class DownloadManager : public QObject
 {
     Q_OBJECT
@@ -29,17 +32,13 @@ signals:
     void error();
 
 public slots:
-    void slotFinished(QNetworkReply* reply);
     void slotDownloadProgress(qint64 bytesReceived, qint64 bytesTotal);
     void slotAbort();
 
 private:
-    QNetworkAccessManager* manager_ = nullptr;
-    QNetworkReply* reply_ = nullptr;
-};
+    void requestFinished(HttpGet* request);
 
-// The request every network call of the suite sends: the access manager's
-// default headers and the redirect rules above.
-QNetworkRequest safeRequest(const QUrl& url);
+    HttpGet* m_reply = nullptr;
+};
 
 } // namespace QMRequest

@@ -9,12 +9,11 @@ namespace QMRequest {
 
 Downloader::Downloader(QObject* parent)
     : QObject(parent)
-    , manager_(new DownloadManager(this))
+    , m_manager(new DownloadManager(this))
 {
-    connect(manager_, SIGNAL(done(const QUrl&, const QByteArray&)), this,
-            SLOT(slotFinished(const QUrl&, const QByteArray&)));
-    connect(manager_, SIGNAL(downloadProgress(qint64, qint64)), this, SLOT(slotProgress(qint64, qint64)));
-    connect(manager_, SIGNAL(error()), this, SLOT(slotError()));
+    connect(m_manager, &DownloadManager::done, this, &Downloader::slotFinished);
+    connect(m_manager, &DownloadManager::downloadProgress, this, &Downloader::slotProgress);
+    connect(m_manager, &DownloadManager::error, this, &Downloader::slotError);
 }
 
 QString Downloader::completeUrl(const QString& url)
@@ -27,67 +26,67 @@ QString Downloader::completeUrl(const QString& url)
 
 bool Downloader::transfer(const QString& url, QEventLoop::ProcessEventsFlags flags)
 {
-    data_.clear();
-    succeeded_ = false;
-    ended_ = false;
-    busy_ = true;
-    mutex_.lock();
-    manager_->get(QUrl(completeUrl(url), QUrl::TolerantMode));
-    finished_ = false;
+    m_data.clear();
+    m_succeeded = false;
+    m_ended = false;
+    m_busy = true;
+    m_mutex.lock();
+    m_manager->get(QUrl(completeUrl(url), QUrl::TolerantMode));
+    m_finished = false;
     // The loop forgets an exit that came before exec(), so a transfer that
     // has already ended must not start it.
-    if (!ended_)
-        loop_.exec(flags);
-    finished_ = true;
-    busy_ = false;
-    return succeeded_;
+    if (!m_ended)
+        m_loop.exec(flags);
+    m_finished = true;
+    m_busy = false;
+    return m_succeeded;
 }
 
 // A call from a slot that runs inside our own nested loop is refused before
 // the mutex, which is not recursive, is touched.
 QByteArray Downloader::download(const QString& url, QEventLoop::ProcessEventsFlags flags)
 {
-    if (busy_)
+    if (m_busy)
         return QByteArray();
     transfer(url, flags);
-    const QByteArray copy = data_;
-    mutex_.unlock();
+    const QByteArray copy = m_data;
+    m_mutex.unlock();
     return copy;
 }
 
 bool Downloader::downloadToFile(const QString& url, const QString& fileName, QEventLoop::ProcessEventsFlags flags)
 {
-    if (busy_)
+    if (m_busy)
         return false;
     bool written = false;
     if (transfer(url, flags)) {
         QSaveFile file(fileName);
-        if (file.open(QIODevice::WriteOnly) && file.write(data_) == data_.size())
+        if (file.open(QIODevice::WriteOnly) && file.write(m_data) == m_data.size())
             written = file.commit();
         else
             file.cancelWriting();
     }
-    mutex_.unlock();
+    m_mutex.unlock();
     return written;
 }
 
 void Downloader::slotFinished(const QUrl&, const QByteArray& data)
 {
-    data_ = data;
-    succeeded_ = true;
-    ended_ = true;
-    loop_.exit(0);
+    m_data = data;
+    m_succeeded = true;
+    m_ended = true;
+    m_loop.exit(0);
 }
 
 void Downloader::slotError()
 {
-    ended_ = true;
-    loop_.exit(0);
+    m_ended = true;
+    m_loop.exit(0);
 }
 
 void Downloader::slotAbort()
 {
-    manager_->slotAbort();
+    m_manager->slotAbort();
 }
 
 void Downloader::slotProgress(qint64 bytesReceived, qint64 bytesTotal)

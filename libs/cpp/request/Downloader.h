@@ -27,7 +27,7 @@ public:
     // download; a failure leaves an existing file as it was and creates none.
     bool downloadToFile(const QString& url, const QString& fileName,
                         QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
-    bool isFinished() const { return finished_; }
+    bool isFinished() const { return m_finished; }
 
     // A text without a scheme ("host/x") gets "http://" in front of it; a
     // text with one ("https://host/x") stays as it is.
@@ -48,14 +48,14 @@ private:
     // Runs one transfer; false when it failed or the object was busy.
     bool transfer(const QString& url, QEventLoop::ProcessEventsFlags flags);
 
-    QMutex mutex_;
-    DownloadManager* manager_ = nullptr;
-    bool finished_ = false;
-    bool busy_ = false;
-    bool succeeded_ = false;
-    bool ended_ = false;
-    QEventLoop loop_;
-    QByteArray data_;
+    QMutex m_mutex;
+    DownloadManager* m_manager = nullptr;
+    bool m_finished = false;
+    bool m_busy = false;
+    bool m_succeeded = false;
+    bool m_ended = false;
+    QEventLoop m_loop;
+    QByteArray m_data;
 };
 
 } // namespace QMRequest

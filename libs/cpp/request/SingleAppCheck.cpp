@@ -1,9 +1,11 @@
 #include "request/SingleAppCheck.h"
+#include "request/RequestLogging.h"
 
-#include <QDebug>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
+
+#include <unistd.h>
 
 namespace QMRequest {
 
@@ -12,36 +14,41 @@ const char* const kBuffer = "tvMessage";
 const char* const kDone = "tvDone";
 } // namespace
 
-SingleAppCheck::SingleAppCheck(const QString& key)
-    : key_(key)
+QString SingleAppCheck::instanceName(const QString& key)
 {
-    memory_.setKey(key_);
-    if (memory_.attach(QSharedMemory::ReadWrite)) {
+    return key + QLatin1Char('-') + QString::number(::getuid());
+}
+
+SingleAppCheck::SingleAppCheck(const QString& key)
+    : m_name(instanceName(key))
+{
+    m_memory.setKey(m_name);
+    if (m_memory.attach(QSharedMemory::ReadWrite)) {
         // A segment whose owner no longer answers was left behind by an
         // instance that crashed; whoever creates it anew is the first.
         if (serverAnswers()) {
-            running_ = true;
+            m_running = true;
             return;
         }
-        memory_.detach();
+        m_memory.detach();
     }
-    running_ = false;
-    if (memory_.create(1, QSharedMemory::ReadWrite)) {
+    m_running = false;
+    if (m_memory.create(1, QSharedMemory::ReadWrite)) {
         becomeFirst();
         return;
     }
-    if (memory_.error() == QSharedMemory::AlreadyExists) {
+    if (m_memory.error() == QSharedMemory::AlreadyExists) {
         // Another instance created the segment meanwhile.
-        running_ = true;
+        m_running = true;
         return;
     }
-    qDebug() << "Unable to create single instance.";
+    qCDebug(lcRequest) << "Unable to create single instance.";
 }
 
 bool SingleAppCheck::serverAnswers() const
 {
     QLocalSocket probe;
-    probe.connectToServer(key_, QIODevice::WriteOnly);
+    probe.connectToServer(m_name, QIODevice::WriteOnly);
     const bool answered = probe.waitForConnected(timeoutMs);
     probe.abort();
     return answered;
@@ -49,12 +56,14 @@ bool SingleAppCheck::serverAnswers() const
 
 bool SingleAppCheck::becomeFirst()
 {
-    server_ = new QLocalServer(this);
-    connect(server_, SIGNAL(newConnection()), this, SLOT(slotReceiveMessage()));
+    m_server = new QLocalServer(this);
+    connect(m_server, &QLocalServer::newConnection, this, &SingleAppCheck::slotReceiveMessage);
+    // Only this user may connect: nobody else can hand us a message.
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // A socket file left by a crashed instance would make listen fail.
-    QLocalServer::removeServer(key_);
-    if (!server_->listen(key_)) {
-        qDebug() << "Unable to listen for other instances:" << server_->errorString();
+    QLocalServer::removeServer(m_name);
+    if (!m_server->listen(m_name)) {
+        qCDebug(lcRequest) << "Unable to listen for other instances:" << m_server->errorString();
         return false;
     }
     return true;
@@ -62,18 +71,18 @@ bool SingleAppCheck::becomeFirst()
 
 bool SingleAppCheck::sendMessage(const QString& message)
 {
-    if (!running_)
+    if (!m_running)
         return false;
     QLocalSocket socket(this);
-    socket.connectToServer(key_, QIODevice::WriteOnly);
+    socket.connectToServer(m_name, QIODevice::WriteOnly);
     if (!socket.waitForConnected(timeoutMs)) {
-        qDebug() << socket.errorString();
+        qCDebug(lcRequest) << socket.errorString();
         return false;
     }
     const QByteArray bytes = message.toUtf8();
     socket.write(bytes);
     if (!bytes.isEmpty() && !socket.waitForBytesWritten(timeoutMs)) {
-        qDebug() << socket.errorString();
+        qCDebug(lcRequest) << socket.errorString();
         return false;
     }
     socket.disconnectFromServer();
@@ -84,7 +93,7 @@ void SingleAppCheck::slotReceiveMessage()
 {
     // A sender may write its message in pieces: collect until it closes the
     // connection, for at most timeoutMs, without blocking this instance.
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         auto collect = [socket] {
             QByteArray buffer = socket->property(kBuffer).toByteArray();
             const QByteArray more = socket->readAll();
@@ -99,7 +108,7 @@ void SingleAppCheck::slotReceiveMessage()
         QTimer::singleShot(timeoutMs, socket, [this, socket, collect] {
             collect();
             if (socket->property(kBuffer).toByteArray().isEmpty())
-                qDebug() << socket->errorString();
+                qCDebug(lcRequest) << socket->errorString();
             finishMessage(socket);
         });
         if (socket->bytesAvailable() > 0)
@@ -116,14 +125,20 @@ void SingleAppCheck::finishMessage(QLocalSocket* socket)
     if (socket->property(kDone).toBool())
         return;
     socket->setProperty(kDone, true);
-    QByteArray bytes = socket->property(kBuffer).toByteArray();
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
+    const QByteArray bytes = socket->property(kBuffer).toByteArray();
     socket->disconnectFromServer();
     socket->deleteLater();
-    if (!socket->property(kBuffer).toByteArray().isEmpty())
-        emit messageAvailable(QString::fromUtf8(bytes));
+    if (!bytes.isEmpty())
+        emit messageAvailable(messageOfBytes(bytes));
+}
+
+QString SingleAppCheck::messageOfBytes(const QByteArray& bytes)
+{
+    QByteArray text = bytes.left(maxMessageBytes);
+    const int zero = text.indexOf('\0');
+    if (zero >= 0)
+        text.truncate(zero);
+    return QString::fromUtf8(text);
 }
 
 } // namespace QMRequest

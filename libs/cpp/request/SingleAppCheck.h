@@ -10,10 +10,12 @@ class QLocalSocket;
 namespace QMRequest {
 
 // Tells the first instance of an application from later ones: the first
-// holds a one-byte shared-memory segment under the key and listens on a
-// local socket of the same name; later instances find the segment and can
-// hand the first a text message. One message per connection, its UTF-8
-// bytes, ended by the sender closing the connection.
+// holds a one-byte shared-memory segment and listens on a local socket,
+// both named by the key and the user's id; later instances find the
+// segment and can hand the first a text message. The socket admits only
+// the user who owns it, so instances of other accounts neither see nor
+// reach each other. One message per connection, its UTF-8 bytes, ended by
+// the sender closing the connection.
 class SingleAppCheck : public QObject
 {
     Q_OBJECT
@@ -23,10 +25,17 @@ public:
 
     explicit SingleAppCheck(const QString& key);
 
-    bool isRunning() const { return running_; }
+    // The name of the segment and the socket for a key: the key, a dash and
+    // the id of the user running this process.
+    static QString instanceName(const QString& key);
+
+    bool isRunning() const { return m_running; }
     // True when the message reached the running instance; always false in
     // the first instance.
     bool sendMessage(const QString& message);
+    // The text of the bytes one connection delivered: their UTF-8 up to the
+    // first zero byte, of at most maxMessageBytes bytes.
+    static QString messageOfBytes(const QByteArray& bytes);
 
 signals:
     void messageAvailable(QString message);
@@ -39,10 +48,10 @@ private:
     bool serverAnswers() const;
     void finishMessage(QLocalSocket* socket);
 
-    bool running_ = false;
-    QString key_;
-    QSharedMemory memory_;
-    QLocalServer* server_ = nullptr;
+    bool m_running = false;
+    QString m_name;
+    QSharedMemory m_memory;
+    QLocalServer* m_server = nullptr;
 };
 
 } // namespace QMRequest

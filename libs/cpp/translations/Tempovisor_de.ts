@@ -7,6 +7,14 @@
         <source>&lt;H3&gt;This Application Uses:&lt;/H3&gt;</source>
         <translation>&lt;H3&gt;Diese Anwendung verwendet:&lt;/H3&gt;</translation>
     </message>
+    <message>
+        <source>Check out the cool %1 app!</source>
+        <translation>Sieh dir die coole App %1 an!</translation>
+    </message>
+    <message>
+        <source>Qt %1 Toolkit&lt;BR&gt;under LGPLv3 &lt;A HREF="%2"&gt;(more)&lt;/A&gt;&lt;BR&gt;the Qt source code is available on&lt;br&gt;&lt;A HREF="%3"&gt;%3&lt;/A&gt;&lt;BR&gt;</source>
+        <translation>Qt %1 Toolkit&lt;BR&gt;unter LGPLv3 &lt;A HREF="%2"&gt;(mehr)&lt;/A&gt;&lt;BR&gt;den Quellcode von Qt gibt es unter&lt;br&gt;&lt;A HREF="%3"&gt;%3&lt;/A&gt;&lt;BR&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -230,8 +238,12 @@
 <context>
     <name>QMWidgets::AboutDialog</name>
     <message>
-        <source> Info</source>
-        <translation> Info</translation>
+        <source>%1 Info</source>
+        <translation>%1 – Info</translation>
+    </message>
+    <message>
+        <source>%1 v%2 Build: %3</source>
+        <translation>%1 v%2 Build: %3</translation>
     </message>
     <message>
         <source>&amp;Legal Notices</source>
@@ -249,8 +261,8 @@
 <context>
     <name>QMWidgets::HelpDialog</name>
     <message>
-        <source> Introduction</source>
-        <translation> Einführung</translation>
+        <source>%1 Introduction</source>
+        <translation>%1 – Einführung</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -301,24 +313,8 @@
 <context>
     <name>QMWidgets::JoinWidget</name>
     <message>
-        <source>Follow us and stay informed&lt;br&gt;about our</source>
-        <translation>Folgen Sie uns und bleiben Sie informiert&lt;br&gt;über unsere</translation>
-    </message>
-    <message>
-        <source>   1. Important News&lt;br&gt;</source>
-        <translation>   1. Wichtige Neuigkeiten&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>   2. New APPs&lt;br&gt;</source>
-        <translation>   2. Neue Apps&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>   3. APP Updates&lt;br&gt;</source>
-        <translation>   3. App-Updates&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>   and more...</source>
-        <translation>   und mehr...</translation>
+        <source>&lt;%1&gt;Follow us and stay informed&lt;br&gt;about our&lt;/%1&gt;&lt;%2&gt;   1. Important News&lt;br&gt;   2. New APPs&lt;br&gt;   3. APP Updates&lt;br&gt;   and more...&lt;/%2&gt;</source>
+        <translation>&lt;%1&gt;Folgen Sie uns und bleiben Sie informiert&lt;br&gt;über unsere&lt;/%1&gt;&lt;%2&gt;   1. wichtigen Neuigkeiten&lt;br&gt;   2. neuen Apps&lt;br&gt;   3. App-Updates&lt;br&gt;   und mehr...&lt;/%2&gt;</translation>
     </message>
     <message>
         <source>Information</source>
@@ -332,8 +328,8 @@
 <context>
     <name>QMWidgets::LicenseDialog</name>
     <message>
-        <source>License Agreement</source>
-        <translation>Lizenzvereinbarung</translation>
+        <source>%1 License Agreement</source>
+        <translation>%1 – Lizenzvereinbarung</translation>
     </message>
     <message>
         <source>&amp;Agree</source>
@@ -355,12 +351,12 @@
         <translation>&amp;Nein</translation>
     </message>
     <message>
-        <source>Would you like to see what you can do&lt;BR&gt;with %1?</source>
-        <translation>Möchten Sie sehen, was Sie&lt;BR&gt;mit %1 machen können?</translation>
+        <source>%1 Information</source>
+        <translation>%1 – Information</translation>
     </message>
     <message>
-        <source>&lt;BR&gt;(Watch the Video Introduction)&lt;/H3&gt;&lt;/CENTER&gt;</source>
-        <translation>&lt;BR&gt;(Video-Einführung ansehen)&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+        <source>Would you like to see what you can do&lt;BR&gt;with %1?&lt;BR&gt;(Watch the Video Introduction)</source>
+        <translation>Möchten Sie sehen, was Sie&lt;BR&gt;mit %1 machen können?&lt;BR&gt;(Video-Einführung ansehen)</translation>
     </message>
     <message>
         <source>Do not show this dialog again</source>
@@ -409,20 +405,16 @@
 <context>
     <name>QMWidgets::RateAppStoreDialog</name>
     <message>
-        <source>Rate "</source>
-        <translation>Bewerten Sie "</translation>
+        <source>Rate "%1"</source>
+        <translation>Bewerten Sie „%1“</translation>
+    </message>
+    <message>
+        <source>Enjoying "%1" ?</source>
+        <translation>Gefällt Ihnen „%1“?</translation>
     </message>
     <message>
         <source>&amp;Rate It Now</source>
         <translation>&amp;Jetzt bewerten</translation>
-    </message>
-    <message>
-        <source>Enjoying "</source>
-        <translation>Gefällt Ihnen „</translation>
-    </message>
-    <message>
-        <source>" ?</source>
-        <translation>“?</translation>
     </message>
     <message>
         <source>Please rate the app on the App Store.&lt;br&gt;This will help us improve &lt;br&gt;the app's features in the future.</source>
@@ -432,8 +424,8 @@
 <context>
     <name>QMWidgets::RateMailDialog</name>
     <message>
-        <source>Feedback about "</source>
-        <translation>Rückmeldung zu "</translation>
+        <source>Feedback about "%1"</source>
+        <translation>Rückmeldung zu „%1“</translation>
     </message>
     <message>
         <source>&amp;Rate</source>
@@ -470,12 +462,12 @@
 <context>
     <name>QMWidgets::TellDialog</name>
     <message>
-        <source>If you like the app</source>
-        <translation>Wenn Ihnen die App gefällt,</translation>
+        <source>Share %1</source>
+        <translation>%1 teilen</translation>
     </message>
     <message>
-        <source>&lt;br&gt;please share it with&lt;br&gt;your friends.&lt;br&gt;Thanks!</source>
-        <translation>&lt;br&gt;empfehlen Sie sie bitte&lt;br&gt;Ihren Freunden.&lt;br&gt;Danke!</translation>
+        <source>If you like the app&lt;br&gt;please share it with&lt;br&gt;your friends.&lt;br&gt;Thanks!</source>
+        <translation>Wenn Ihnen die App gefällt,&lt;br&gt;empfehlen Sie sie bitte&lt;br&gt;Ihren Freunden.&lt;br&gt;Danke!</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -515,8 +507,8 @@
 <context>
     <name>AppUpdateDialog</name>
     <message>
-        <source> Updates Notification</source>
-        <translation> – Aktualisierungshinweis</translation>
+        <source>%1 Updates Notification</source>
+        <translation>%1 – Aktualisierungshinweis</translation>
     </message>
     <message>
         <source>Check for updates on start</source>
@@ -534,16 +526,8 @@
 <context>
     <name>QMWidgets::UpdateCheck</name>
     <message>
-        <source>&lt;CENTER&gt;&lt;H2&gt;The newer version </source>
-        <translation>&lt;CENTER&gt;&lt;H2&gt;Die neuere Version </translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> von </translation>
-    </message>
-    <message>
-        <source> is available.&lt;br&gt;Get the newest version?&lt;/H2&gt;&lt;/CENTER&gt;</source>
-        <translation> ist verfügbar.&lt;br&gt;Die neueste Version holen?&lt;/H2&gt;&lt;/CENTER&gt;</translation>
+        <source>&lt;CENTER&gt;&lt;H2&gt;The newer version %1 of %2 is available.&lt;br&gt;Get the newest version?&lt;/H2&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;&lt;H2&gt;Die neuere Version %1 von %2 ist verfügbar.&lt;br&gt;Die neueste Version holen?&lt;/H2&gt;&lt;/CENTER&gt;</translation>
     </message>
     <message>
         <source>&lt;CENTER&gt;&lt;H2&gt;You are using the latest version available.&lt;br&gt;Go to the app web page anyway?&lt;/H2&gt;&lt;/CENTER&gt;</source>
@@ -620,8 +604,8 @@
 <context>
     <name>QMMusic::MetronomeSettingsDialog</name>
     <message>
-        <source> Settings</source>
-        <translation> Einstellungen</translation>
+        <source>%1 Settings</source>
+        <translation>%1 – Einstellungen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1165,12 +1149,20 @@
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H2&gt;Searching for the media files.&lt;br&gt;Please, wait...&lt;/H2&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;&lt;H2&gt;Mediendateien werden gesucht.&lt;br&gt;Bitte warten...&lt;/H2&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;H3&gt;Video Files: %1&lt;BR&gt;Audio Files: %2&lt;BR&gt;Image Files: %3&lt;BR&gt;Text Files: %4&lt;BR&gt;Other Files: %5&lt;BR&gt;&lt;/H3&gt;</source>
+        <translation>&lt;H3&gt;Videodateien: %1&lt;BR&gt;Audiodateien: %2&lt;BR&gt;Bilddateien: %3&lt;BR&gt;Textdateien: %4&lt;BR&gt;Andere Dateien: %5&lt;BR&gt;&lt;/H3&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QMWidgets::SettingsDialog</name>
     <message>
-        <source> Settings</source>
-        <translation> Einstellungen</translation>
+        <source>%1 Settings</source>
+        <translation>%1 – Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -1303,39 +1295,21 @@
     <name>QMWidgets::ScreenCropper</name>
     <message>
         <source>Select the area you want to crop.
-</source>
+The image file will be saved %1
+Hold [ALT] to go, after screenshot is done, to its location
+Press [A] to see about dialog
+Press [ESC] to cancel this operation</source>
         <translation>Wählen Sie den Bereich aus, den Sie ausschneiden möchten.
-</translation>
-    </message>
-    <message>
-        <source>The image file will be saved </source>
-        <translation>Die Bilddatei wird gespeichert </translation>
-    </message>
-    <message>
-        <source>Hold [ALT] to go, after screenshot is done, to its location
-</source>
-        <translation>Halten Sie [ALT] gedrückt, um nach der Aufnahme zum Speicherort zu wechseln
-</translation>
-    </message>
-    <message>
-        <source>Press [A] to see about dialog
-</source>
-        <translation>Drücken Sie [A] für den Info-Dialog
-</translation>
-    </message>
-    <message>
-        <source>Press [ESC] to cancel this operation</source>
-        <translation>Drücken Sie [ESC], um den Vorgang abzubrechen</translation>
+Die Bilddatei wird %1 gespeichert
+Halten Sie [ALT] gedrückt, um nach der Aufnahme zum Speicherort zu wechseln
+Drücken Sie [A] für den Info-Dialog
+Drücken Sie [ESC], um den Vorgang abzubrechen</translation>
     </message>
     <message>
         <source>Select the area you want to crop. 
-</source>
+(to cancel this operation press ESC button)</source>
         <translation>Wählen Sie den Bereich aus, den Sie ausschneiden möchten. 
-</translation>
-    </message>
-    <message>
-        <source>(to cancel this operation press ESC button)</source>
-        <translation>(zum Abbrechen drücken Sie die ESC-Taste)</translation>
+(zum Abbrechen drücken Sie die ESC-Taste)</translation>
     </message>
     <message>
         <source>on Desktop</source>
@@ -1481,6 +1455,146 @@
     <message>
         <source>Open folder</source>
         <translation>Ordner öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>QMMultiMedia::PlayListModel</name>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ScreenLocker</name>
+    <message>
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::NoteEditWidget</name>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Kleiner</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ImageNoteWorkArea</name>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ImageNoteEditor</name>
+    <message>
+        <source>Drag&amp;Drop this into Skype, Mail, GoogleDrive-Folder etc.</source>
+        <translation>Hierher ziehen und in Skype, Mail, einen GoogleDrive-Ordner usw. ablegen.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>MoreApps</source>
+        <translation>Weitere Apps</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Textmarker</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Filled Rectangle</source>
+        <translation>Gefülltes Rechteck</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Oval</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Filled Oval</source>
+        <translation>Gefülltes Oval</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>The changes of the curent image are not saved.
+After creation of the new screen shot these changes will be lost.
+Continue?</source>
+        <translation>Die Änderungen am aktuellen Bild sind nicht gespeichert.
+Nach dem neuen Bildschirmfoto sind diese Änderungen verloren.
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>The changes of the curent image are not saved.
+Quit anyway?</source>
+        <translation>Die Änderungen am aktuellen Bild sind nicht gespeichert.
+Trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current changes to the file?</source>
+        <translation>Möchten Sie die aktuellen Änderungen in der Datei speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::NoteEditDragPreview</name>
+    <message>
+        <source>Drag</source>
+        <translation>Ziehen</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,14 @@
         <source>&lt;H3&gt;This Application Uses:&lt;/H3&gt;</source>
         <translation>&lt;H3&gt;Это приложение использует:&lt;/H3&gt;</translation>
     </message>
+    <message>
+        <source>Check out the cool %1 app!</source>
+        <translation>Посмотри классное приложение %1!</translation>
+    </message>
+    <message>
+        <source>Qt %1 Toolkit&lt;BR&gt;under LGPLv3 &lt;A HREF="%2"&gt;(more)&lt;/A&gt;&lt;BR&gt;the Qt source code is available on&lt;br&gt;&lt;A HREF="%3"&gt;%3&lt;/A&gt;&lt;BR&gt;</source>
+        <translation>Qt %1 Toolkit&lt;BR&gt;по лицензии LGPLv3 &lt;A HREF="%2"&gt;(подробнее)&lt;/A&gt;&lt;BR&gt;исходный код Qt доступен на&lt;br&gt;&lt;A HREF="%3"&gt;%3&lt;/A&gt;&lt;BR&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -230,8 +238,12 @@
 <context>
     <name>QMWidgets::AboutDialog</name>
     <message>
-        <source> Info</source>
-        <translation> — сведения</translation>
+        <source>%1 Info</source>
+        <translation>%1 — сведения</translation>
+    </message>
+    <message>
+        <source>%1 v%2 Build: %3</source>
+        <translation>%1 v%2, сборка: %3</translation>
     </message>
     <message>
         <source>&amp;Legal Notices</source>
@@ -249,8 +261,8 @@
 <context>
     <name>QMWidgets::HelpDialog</name>
     <message>
-        <source> Introduction</source>
-        <translation> — введение</translation>
+        <source>%1 Introduction</source>
+        <translation>%1 — введение</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -301,24 +313,8 @@
 <context>
     <name>QMWidgets::JoinWidget</name>
     <message>
-        <source>Follow us and stay informed&lt;br&gt;about our</source>
-        <translation>Подпишитесь на нас и узнавайте&lt;br&gt;первыми о наших</translation>
-    </message>
-    <message>
-        <source>   1. Important News&lt;br&gt;</source>
-        <translation>   1. Важных новостях&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>   2. New APPs&lt;br&gt;</source>
-        <translation>   2. Новых приложениях&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>   3. APP Updates&lt;br&gt;</source>
-        <translation>   3. Обновлениях приложений&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>   and more...</source>
-        <translation>   и многом другом...</translation>
+        <source>&lt;%1&gt;Follow us and stay informed&lt;br&gt;about our&lt;/%1&gt;&lt;%2&gt;   1. Important News&lt;br&gt;   2. New APPs&lt;br&gt;   3. APP Updates&lt;br&gt;   and more...&lt;/%2&gt;</source>
+        <translation>&lt;%1&gt;Подпишитесь на нас и узнавайте&lt;br&gt;первыми о наших&lt;/%1&gt;&lt;%2&gt;   1. Важных новостях&lt;br&gt;   2. Новых приложениях&lt;br&gt;   3. Обновлениях приложений&lt;br&gt;   и многом другом...&lt;/%2&gt;</translation>
     </message>
     <message>
         <source>Information</source>
@@ -332,8 +328,8 @@
 <context>
     <name>QMWidgets::LicenseDialog</name>
     <message>
-        <source>License Agreement</source>
-        <translation>Лицензионное соглашение</translation>
+        <source>%1 License Agreement</source>
+        <translation>%1 — лицензионное соглашение</translation>
     </message>
     <message>
         <source>&amp;Agree</source>
@@ -355,12 +351,12 @@
         <translation>&amp;Нет</translation>
     </message>
     <message>
-        <source>Would you like to see what you can do&lt;BR&gt;with %1?</source>
-        <translation>Хотите узнать, что можно делать&lt;BR&gt;с %1?</translation>
+        <source>%1 Information</source>
+        <translation>%1 — информация</translation>
     </message>
     <message>
-        <source>&lt;BR&gt;(Watch the Video Introduction)&lt;/H3&gt;&lt;/CENTER&gt;</source>
-        <translation>&lt;BR&gt;(Посмотрите видеовведение)&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+        <source>Would you like to see what you can do&lt;BR&gt;with %1?&lt;BR&gt;(Watch the Video Introduction)</source>
+        <translation>Хотите узнать, что можно делать&lt;BR&gt;с %1?&lt;BR&gt;(Посмотрите видеовведение)</translation>
     </message>
     <message>
         <source>Do not show this dialog again</source>
@@ -409,20 +405,16 @@
 <context>
     <name>QMWidgets::RateAppStoreDialog</name>
     <message>
-        <source>Rate "</source>
-        <translation>Оцените "</translation>
+        <source>Rate "%1"</source>
+        <translation>Оцените «%1»</translation>
+    </message>
+    <message>
+        <source>Enjoying "%1" ?</source>
+        <translation>Нравится «%1»?</translation>
     </message>
     <message>
         <source>&amp;Rate It Now</source>
         <translation>&amp;Оценить сейчас</translation>
-    </message>
-    <message>
-        <source>Enjoying "</source>
-        <translation>Нравится «</translation>
-    </message>
-    <message>
-        <source>" ?</source>
-        <translation>»?</translation>
     </message>
     <message>
         <source>Please rate the app on the App Store.&lt;br&gt;This will help us improve &lt;br&gt;the app's features in the future.</source>
@@ -432,8 +424,8 @@
 <context>
     <name>QMWidgets::RateMailDialog</name>
     <message>
-        <source>Feedback about "</source>
-        <translation>Отзыв о "</translation>
+        <source>Feedback about "%1"</source>
+        <translation>Отзыв о «%1»</translation>
     </message>
     <message>
         <source>&amp;Rate</source>
@@ -470,12 +462,12 @@
 <context>
     <name>QMWidgets::TellDialog</name>
     <message>
-        <source>If you like the app</source>
-        <translation>Если вам нравится приложение,</translation>
+        <source>Share %1</source>
+        <translation>Поделиться приложением %1</translation>
     </message>
     <message>
-        <source>&lt;br&gt;please share it with&lt;br&gt;your friends.&lt;br&gt;Thanks!</source>
-        <translation>&lt;br&gt;расскажите о нём&lt;br&gt;друзьям.&lt;br&gt;Спасибо!</translation>
+        <source>If you like the app&lt;br&gt;please share it with&lt;br&gt;your friends.&lt;br&gt;Thanks!</source>
+        <translation>Если вам нравится приложение,&lt;br&gt;расскажите о нём&lt;br&gt;друзьям.&lt;br&gt;Спасибо!</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -515,8 +507,8 @@
 <context>
     <name>AppUpdateDialog</name>
     <message>
-        <source> Updates Notification</source>
-        <translation> – уведомление об обновлениях</translation>
+        <source>%1 Updates Notification</source>
+        <translation>%1 — уведомление об обновлениях</translation>
     </message>
     <message>
         <source>Check for updates on start</source>
@@ -534,16 +526,8 @@
 <context>
     <name>QMWidgets::UpdateCheck</name>
     <message>
-        <source>&lt;CENTER&gt;&lt;H2&gt;The newer version </source>
-        <translation>&lt;CENTER&gt;&lt;H2&gt;Новая версия </translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> программы </translation>
-    </message>
-    <message>
-        <source> is available.&lt;br&gt;Get the newest version?&lt;/H2&gt;&lt;/CENTER&gt;</source>
-        <translation> доступна.&lt;br&gt;Загрузить новую версию?&lt;/H2&gt;&lt;/CENTER&gt;</translation>
+        <source>&lt;CENTER&gt;&lt;H2&gt;The newer version %1 of %2 is available.&lt;br&gt;Get the newest version?&lt;/H2&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;&lt;H2&gt;Доступна новая версия %1 программы %2.&lt;br&gt;Загрузить новую версию?&lt;/H2&gt;&lt;/CENTER&gt;</translation>
     </message>
     <message>
         <source>&lt;CENTER&gt;&lt;H2&gt;You are using the latest version available.&lt;br&gt;Go to the app web page anyway?&lt;/H2&gt;&lt;/CENTER&gt;</source>
@@ -620,8 +604,8 @@
 <context>
     <name>QMMusic::MetronomeSettingsDialog</name>
     <message>
-        <source> Settings</source>
-        <translation> — настройки</translation>
+        <source>%1 Settings</source>
+        <translation>%1 — настройки</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1165,12 +1149,20 @@
         <source>&amp;Cancel</source>
         <translation>&amp;Отмена</translation>
     </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H2&gt;Searching for the media files.&lt;br&gt;Please, wait...&lt;/H2&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;&lt;H2&gt;Идёт поиск медиафайлов.&lt;br&gt;Пожалуйста, подождите...&lt;/H2&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;H3&gt;Video Files: %1&lt;BR&gt;Audio Files: %2&lt;BR&gt;Image Files: %3&lt;BR&gt;Text Files: %4&lt;BR&gt;Other Files: %5&lt;BR&gt;&lt;/H3&gt;</source>
+        <translation>&lt;H3&gt;Видеофайлы: %1&lt;BR&gt;Аудиофайлы: %2&lt;BR&gt;Изображения: %3&lt;BR&gt;Текстовые файлы: %4&lt;BR&gt;Другие файлы: %5&lt;BR&gt;&lt;/H3&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QMWidgets::SettingsDialog</name>
     <message>
-        <source> Settings</source>
-        <translation> Настройки</translation>
+        <source>%1 Settings</source>
+        <translation>%1 — настройки</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -1303,39 +1295,21 @@
     <name>QMWidgets::ScreenCropper</name>
     <message>
         <source>Select the area you want to crop.
-</source>
+The image file will be saved %1
+Hold [ALT] to go, after screenshot is done, to its location
+Press [A] to see about dialog
+Press [ESC] to cancel this operation</source>
         <translation>Выделите область, которую хотите вырезать.
-</translation>
-    </message>
-    <message>
-        <source>The image file will be saved </source>
-        <translation>Файл изображения будет сохранён </translation>
-    </message>
-    <message>
-        <source>Hold [ALT] to go, after screenshot is done, to its location
-</source>
-        <translation>Удерживайте [ALT], чтобы после снимка перейти к месту его сохранения
-</translation>
-    </message>
-    <message>
-        <source>Press [A] to see about dialog
-</source>
-        <translation>Нажмите [A], чтобы открыть окно «О программе»
-</translation>
-    </message>
-    <message>
-        <source>Press [ESC] to cancel this operation</source>
-        <translation>Нажмите [ESC], чтобы отменить операцию</translation>
+Файл изображения будет сохранён %1
+Удерживайте [ALT], чтобы после снимка перейти к месту его сохранения
+Нажмите [A], чтобы открыть окно «О программе»
+Нажмите [ESC], чтобы отменить операцию</translation>
     </message>
     <message>
         <source>Select the area you want to crop. 
-</source>
+(to cancel this operation press ESC button)</source>
         <translation>Выделите область, которую хотите вырезать. 
-</translation>
-    </message>
-    <message>
-        <source>(to cancel this operation press ESC button)</source>
-        <translation>(для отмены нажмите клавишу ESC)</translation>
+(для отмены нажмите клавишу ESC)</translation>
     </message>
     <message>
         <source>on Desktop</source>
@@ -1481,6 +1455,146 @@
     <message>
         <source>Open folder</source>
         <translation>Открыть папку</translation>
+    </message>
+</context>
+<context>
+    <name>QMMultiMedia::PlayListModel</name>
+    <message>
+        <source>Number</source>
+        <translation>Номер</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ScreenLocker</name>
+    <message>
+        <source>Unlock</source>
+        <translation>Разблокировать</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::NoteEditWidget</name>
+    <message>
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Крупнее</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Мельче</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ImageNoteWorkArea</name>
+    <message>
+        <source>Save Picture</source>
+        <translation>Сохранить изображение</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::ImageNoteEditor</name>
+    <message>
+        <source>Drag&amp;Drop this into Skype, Mail, GoogleDrive-Folder etc.</source>
+        <translation>Перетащите это в Skype, почту, папку GoogleDrive и т. п.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>MoreApps</source>
+        <translation>Другие приложения</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Перо</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Маркер</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Filled Rectangle</source>
+        <translation>Закрашенный прямоугольник</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Овал</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Размытие</translation>
+    </message>
+    <message>
+        <source>Filled Oval</source>
+        <translation>Закрашенный овал</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Стрелка</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>The changes of the curent image are not saved.
+After creation of the new screen shot these changes will be lost.
+Continue?</source>
+        <translation>Изменения текущего изображения не сохранены.
+После создания нового снимка экрана они будут потеряны.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>The changes of the curent image are not saved.
+Quit anyway?</source>
+        <translation>Изменения текущего изображения не сохранены.
+Всё равно выйти?</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current changes to the file?</source>
+        <translation>Сохранить текущие изменения в файл?</translation>
+    </message>
+</context>
+<context>
+    <name>QMWidgets::NoteEditDragPreview</name>
+    <message>
+        <source>Drag</source>
+        <translation>Тянуть</translation>
     </message>
 </context>
 </TS>

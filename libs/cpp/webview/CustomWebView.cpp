@@ -1,33 +1,30 @@
 #include "webview/CustomWebView.h"
 
 #include "request/DownloadManager.h"
+#include "request/HttpGet.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
 
 CustomWebView::CustomWebView(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
+    , m_timeoutMs(QMRequest::serviceTimeoutMs)
 {
 }
 
 void CustomWebView::navigate(const QString& url)
 {
-    // Made on first use: every application object holds a view, most never
-    // navigate it.
-    if (!manager_) {
-        manager_ = new QNetworkAccessManager(this);
-        connect(manager_, SIGNAL(finished(QNetworkReply*)), this, SLOT(slotFinished(QNetworkReply*)));
-    }
-    QNetworkReply* reply = manager_->get(QMRequest::safeRequest(QUrl(url, QUrl::TolerantMode)));
-    reply->setProperty("tvRequested", url);
-}
-
-void CustomWebView::slotFinished(QNetworkReply* reply)
-{
-    reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError)
-        emit navigationFailed();
-    else
-        emit navigated(reply->property("tvRequested").toString());
+    // A request belongs to the view: deleting the view closes its
+    // connection at once.
+    auto* request = new QMRequest::HttpGet(this);
+    request->setMaxBodyBytes(maxPageBytes);
+    connect(request, &QMRequest::HttpGet::finished, this, [this, request, url] {
+        request->deleteLater();
+        if (request->error() == QMRequest::HttpGet::Error::None)
+            emit navigated(url);
+        else
+            emit navigationFailed();
+    });
+    QTimer::singleShot(m_timeoutMs, request, &QMRequest::HttpGet::abort);
+    request->start(QUrl(url, QUrl::TolerantMode));
 }

@@ -7,11 +7,11 @@ public:
     static constexpr int unknown = 1000;
 
     TriStateFlag(int value)
-        : value_(value)
+        : m_value(value)
     {
     }
     TriStateFlag(bool value)
-        : value_(value ? 1 : 0)
+        : m_value(value ? 1 : 0)
     {
     }
     TriStateFlag(const TriStateFlag& other) = default;
@@ -19,23 +19,23 @@ public:
     TriStateFlag& operator=(const TriStateFlag& other) = default;
     TriStateFlag& operator=(bool value)
     {
-        value_ = value ? 1 : 0;
+        m_value = value ? 1 : 0;
         return *this;
     }
-    bool operator==(const TriStateFlag& other) const { return value_ == other.value_; }
-    bool operator!=(const TriStateFlag& other) const { return value_ != other.value_; }
+    bool operator==(const TriStateFlag& other) const { return m_value == other.m_value; }
+    bool operator!=(const TriStateFlag& other) const { return m_value != other.m_value; }
 
     // Unknown reads false and sets *ok to false; otherwise *ok is left alone.
     bool toBool(bool* ok = nullptr) const
     {
-        if (value_ == unknown) {
+        if (m_value == unknown) {
             if (ok)
                 *ok = false;
             return false;
         }
-        return value_ == 1;
+        return m_value == 1;
     }
 
 private:
-    int value_;
+    int m_value;
 };

@@ -10,17 +10,17 @@ namespace QMWebView {
 
 WebViewInQt::WebViewInQt(QWidget* parent)
     : QFrame(parent)
-    , view_(new CustomWebView())
+    , m_view(new CustomWebView())
 {
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(view_);
-    connect(view_, &CustomWebView::navigated, this, [this](const QString& url) { notifyLoadFinish(url, QString()); });
-    connect(view_, &CustomWebView::navigationFailed, this, [this] { notifyLoadError(); });
+    layout->addWidget(m_view);
+    connect(m_view, &CustomWebView::navigated, this, [this](const QString& url) { notifyLoadFinish(url, QString()); });
+    connect(m_view, &CustomWebView::navigationFailed, this, [this] { notifyLoadError(); });
 }
 
 void WebViewInQt::navigate(const QString& url)
 {
-    view_->navigate(url);
+    m_view->navigate(url);
 }
 
 void WebViewInQt::notifyLoadStart(const QString& strUrl, const QString& strHtml)
@@ -45,83 +45,44 @@ void WebViewInQt::notifyUrlChanged(const QString& strUrl)
 
 NativeWebViewInternal::NativeWebViewInternal(QWidget* parent)
     : QLabel(parent)
-    , view_(new WebViewInQt(this))
+    , m_view(new WebViewInQt(this))
 {
-    view_->move(0, 0);
-    connect(view_, SIGNAL(loadFinish(const QString&, const QString&)), this,
-            SLOT(slotLoadFinish(const QString&, const QString&)));
-    connect(view_, SIGNAL(loadStart(const QString&, const QString&)), this,
-            SLOT(slotLoadStart(const QString&, const QString&)));
-    connect(view_, SIGNAL(urlChanged(const QString&)), this, SLOT(slotUrlChanged(const QString&)));
-    connect(view_, SIGNAL(loadError()), this, SLOT(slotLoadError()));
+    m_view->move(0, 0);
+    connect(m_view, &WebViewInQt::loadFinish, this, &NativeWebViewInternal::loadFinish);
+    connect(m_view, &WebViewInQt::loadStart, this, &NativeWebViewInternal::loadStart);
+    connect(m_view, &WebViewInQt::urlChanged, this, &NativeWebViewInternal::urlChanged);
+    connect(m_view, &WebViewInQt::loadError, this, &NativeWebViewInternal::loadError);
 }
 
 void NativeWebViewInternal::navigate(const QString& url)
 {
-    view_->navigate(url);
+    m_view->navigate(url);
 }
 
 void NativeWebViewInternal::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    view_->resize(event->size());
-}
-
-void NativeWebViewInternal::slotLoadStart(const QString& url, const QString& html)
-{
-    emit loadStart(url, html);
-}
-
-void NativeWebViewInternal::slotLoadFinish(const QString& url, const QString& html)
-{
-    emit loadFinish(url, html);
-}
-
-void NativeWebViewInternal::slotLoadError()
-{
-    emit loadError();
-}
-
-void NativeWebViewInternal::slotUrlChanged(const QString& strUrl)
-{
-    emit urlChanged(strUrl);
+    m_view->resize(event->size());
 }
 
 NativeWebView::NativeWebView(QWidget* parent)
     : QWidget(parent)
-    , view_(new NativeWebViewInternal(this))
+    , m_view(new NativeWebViewInternal(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(view_);
-    connect(view_, SIGNAL(loadStart(const QString&, const QString&)), this,
-            SLOT(slotLoadStart(const QString&, const QString&)));
-    connect(view_, SIGNAL(loadFinish(const QString&, const QString&)), this,
-            SLOT(slotLoadFinish(const QString&, const QString&)));
-    connect(view_, SIGNAL(loadError()), this, SLOT(slotLoadError()));
-    connect(view_, SIGNAL(urlChanged(const QString&)), this, SIGNAL(urlChanged(const QString&)));
+    layout->addWidget(m_view);
+    connect(m_view, &NativeWebViewInternal::loadStart, this, &NativeWebView::loadStarted);
+    connect(m_view, &NativeWebViewInternal::loadFinish, this, [this] { emit loadFinished(true); });
+    connect(m_view, &NativeWebViewInternal::loadError, this, [this] { emit loadFinished(false); });
+    connect(m_view, &NativeWebViewInternal::urlChanged, this, &NativeWebView::urlChanged);
 }
 
 void NativeWebView::load(const QUrl& url)
 {
-    view_->navigate(url.toString());
+    m_view->navigate(url.toString());
     emit loadStarted();
-}
-
-void NativeWebView::slotLoadStart(const QString&, const QString&)
-{
-    emit loadStarted();
-}
-
-void NativeWebView::slotLoadFinish(const QString&, const QString&)
-{
-    emit loadFinished(true);
-}
-
-void NativeWebView::slotLoadError()
-{
-    emit loadFinished(false);
 }
 
 } // namespace QMWebView

@@ -31,7 +31,7 @@ signals:
     void urlChanged(const QString& strUrl);
 
 private:
-    CustomWebView* view_ = nullptr;
+    CustomWebView* m_view = nullptr;
 };
 
 // A label that the inner view always fills.
@@ -49,17 +49,11 @@ signals:
     void loadError();
     void urlChanged(const QString& strUrl);
 
-public slots:
-    void slotLoadStart(const QString& url, const QString& html);
-    void slotLoadFinish(const QString& url, const QString& html);
-    void slotLoadError();
-    void slotUrlChanged(const QString& strUrl);
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    WebViewInQt* view_ = nullptr;
+    WebViewInQt* m_view = nullptr;
 };
 
 // The web view the application uses: load a page, learn when it started and
@@ -77,13 +71,8 @@ signals:
     void loadFinished(bool ok);
     void urlChanged(const QString& strUrl);
 
-public slots:
-    void slotLoadStart(const QString& strUrl, const QString& strHtml);
-    void slotLoadFinish(const QString& strUrl, const QString& strHtml);
-    void slotLoadError();
-
 private:
-    NativeWebViewInternal* view_ = nullptr;
+    NativeWebViewInternal* m_view = nullptr;
 };
 
 } // namespace QMWebView

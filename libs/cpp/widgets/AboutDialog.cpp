@@ -60,8 +60,10 @@ QString AboutDialog::infoText()
         site = host + "<BR>";
     else
         site = QString("<A HREF=\"%1\">%2</A><BR>").arg(makerSite, host);
-    return "<BODY BGCOLOR=#000000><FONT COLOR=#00A0E0 SIZE=2><CENTER>" + QCoreApplication::applicationName() + " v"
-        + QCoreApplication::applicationVersion() + " Build: " + built.toString("dd.MM.yyyy")
+    return "<BODY BGCOLOR=#000000><FONT COLOR=#00A0E0 SIZE=2><CENTER>"
+        + tr("%1 v%2 Build: %3")
+              .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+                   built.toString("dd.MM.yyyy"))
         + "<BR>Copyright \u00A9 " + (built.isValid() ? QString::number(built.year()) : QString()) + " Tobrine<BR>"
         + site + "<IMG SRC=\":/pix/dodiduvoriv.png\"></CENTER>";
 }
@@ -77,44 +79,44 @@ AboutDialog::AboutDialog(QWidget* parent)
         creditsAlreadyAdded() = extraCredits().size();
     }
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
-    setWindowTitle(QCoreApplication::applicationName() + tr(" Info"));
+    setWindowTitle(tr("%1 Info").arg(QCoreApplication::applicationName()));
 
-    logoLabel_ = new QLabel;
-    logoLabel_->setObjectName("LogoLabel");
-    logoLabel_->setFixedSize(290, 290);
-    logoLabel_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    logoLabel_->setLineWidth(5);
-    logoLabel_->setAutoFillBackground(true);
+    m_logoLabel = new QLabel;
+    m_logoLabel->setObjectName("LogoLabel");
+    m_logoLabel->setFixedSize(290, 290);
+    m_logoLabel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    m_logoLabel->setLineWidth(5);
+    m_logoLabel->setAutoFillBackground(true);
 
-    legalButton_ = new QPushButton(tr("&Legal Notices"));
+    m_legalButton = new QPushButton(tr("&Legal Notices"));
     auto* ok = new QPushButton(tr("&Ok"));
-    initPushButton(legalButton_);
+    initPushButton(m_legalButton);
     initPushButton(ok);
-    connect(legalButton_, &QPushButton::clicked, this, &AboutDialog::slotLegalNoticesClicked);
+    connect(m_legalButton, &QPushButton::clicked, this, &AboutDialog::slotLegalNoticesClicked);
     connect(ok, &QPushButton::clicked, this, &AboutDialog::slotOkClicked);
 
-    legalBrowser_ = new QTextBrowser;
-    legalBrowser_->setObjectName("AboutLegalInfo");
-    legalBrowser_->setReadOnly(true);
-    legalBrowser_->hide();
-    legalBrowser_->setOpenExternalLinks(false);
-    legalBrowser_->setOpenLinks(false);
-    connect(legalBrowser_, &QTextBrowser::anchorClicked, this, &AboutDialog::slotAnchorClicked);
+    m_legalBrowser = new QTextBrowser;
+    m_legalBrowser->setObjectName("AboutLegalInfo");
+    m_legalBrowser->setReadOnly(true);
+    m_legalBrowser->hide();
+    m_legalBrowser->setOpenExternalLinks(false);
+    m_legalBrowser->setOpenLinks(false);
+    connect(m_legalBrowser, &QTextBrowser::anchorClicked, this, &AboutDialog::slotAnchorClicked);
 
-    infoLabel_ = new QLabel;
-    infoLabel_->setObjectName("AboutInfoLabel");
-    infoLabel_->setStyleSheet("background: black;");
-    infoLabel_->setOpenExternalLinks(true);
-    infoLabel_->setText(infoText());
-    infoLabel_->setFixedHeight(87);
+    m_infoLabel = new QLabel;
+    m_infoLabel->setObjectName("AboutInfoLabel");
+    m_infoLabel->setStyleSheet("background: black;");
+    m_infoLabel->setOpenExternalLinks(true);
+    m_infoLabel->setText(infoText());
+    m_infoLabel->setFixedHeight(87);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(5);
-    layout->addLayout(centred(logoLabel_));
-    layout->addWidget(infoLabel_);
-    layout->addWidget(legalBrowser_);
-    layout->addLayout(centred(legalButton_));
+    layout->addLayout(centred(m_logoLabel));
+    layout->addWidget(m_infoLabel);
+    layout->addWidget(m_legalBrowser);
+    layout->addLayout(centred(m_legalButton));
     layout->addLayout(centred(ok));
     ok->setFocus(Qt::OtherFocusReason);
 }
@@ -123,22 +125,22 @@ void AboutDialog::showAboutPage(bool about)
 {
     const int w = width();
     const int h = height();
-    infoLabel_->setVisible(about);
-    logoLabel_->setVisible(about);
-    legalBrowser_->setVisible(!about);
+    m_infoLabel->setVisible(about);
+    m_logoLabel->setVisible(about);
+    m_legalBrowser->setVisible(!about);
     if (about) {
-        legalButton_->setText(tr("&Legal Notices"));
+        m_legalButton->setText(tr("&Legal Notices"));
     } else {
-        legalButton_->setText(tr("&Back"));
+        m_legalButton->setText(tr("&Back"));
         const QString credits = App::instance() ? App::instance()->aboutText() : QString();
-        legalBrowser_->setHtml("<BODY><CENTER>" + credits + "</CENTER></BODY>");
+        m_legalBrowser->setHtml("<BODY><CENTER>" + credits + "</CENTER></BODY>");
     }
     setFixedSize(w, h);
 }
 
 void AboutDialog::slotLegalNoticesClicked()
 {
-    showAboutPage(!logoLabel_->isVisible());
+    showAboutPage(!m_logoLabel->isVisible());
 }
 
 void AboutDialog::slotOkClicked()
@@ -159,7 +161,7 @@ void AboutDialog::slotAnchorClicked(const QUrl& link)
         const int zero = bytes.indexOf('\0');
         if (zero >= 0)
             bytes.truncate(zero);
-        legalBrowser_->setHtml(QString::fromUtf8(bytes));
+        m_legalBrowser->setHtml(QString::fromUtf8(bytes));
         return;
     }
     QDesktopServices::openUrl(link);

@@ -25,10 +25,10 @@ public:
     // The information panel's text.
     static QString infoText();
 
-    QLabel* logoLabel() const { return logoLabel_; }
-    QTextBrowser* legalBrowser() const { return legalBrowser_; }
-    QLabel* infoLabel() const { return infoLabel_; }
-    QPushButton* legalButton() const { return legalButton_; }
+    QLabel* logoLabel() const { return m_logoLabel; }
+    QTextBrowser* legalBrowser() const { return m_legalBrowser; }
+    QLabel* infoLabel() const { return m_infoLabel; }
+    QPushButton* legalButton() const { return m_legalButton; }
 
 public slots:
     void slotLegalNoticesClicked();
@@ -36,10 +36,10 @@ public slots:
     void slotAnchorClicked(const QUrl& link);
 
 private:
-    QLabel* logoLabel_;
-    QTextBrowser* legalBrowser_;
-    QLabel* infoLabel_;
-    QPushButton* legalButton_;
+    QLabel* m_logoLabel;
+    QTextBrowser* m_legalBrowser;
+    QLabel* m_infoLabel;
+    QPushButton* m_legalButton;
 };
 
 } // namespace QMWidgets

@@ -4,9 +4,9 @@
 #include "webview/WebView.h"
 #include "config/ServiceConfig.h"
 #include "MTools/DateTexts.h"
+#include "widgets/WidgetsLogging.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +17,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace QMWidgets {
@@ -48,6 +50,36 @@ QString namedSubfolder(QStandardPaths::StandardLocation kind)
         + QCoreApplication::applicationName() + "/";
 }
 
+// Whether the stored value reads as a number of the kind the default is,
+// within that kind's range; values read for anything but a number pass.
+bool readsAsNumberLike(const QVariant& stored, const QVariant& like)
+{
+    bool ok = false;
+    switch (like.userType()) {
+    case QMetaType::Int: {
+        const qlonglong value = stored.toLongLong(&ok);
+        return ok && value >= INT_MIN && value <= INT_MAX;
+    }
+    case QMetaType::UInt: {
+        const qulonglong value = stored.toULongLong(&ok);
+        return ok && value <= UINT_MAX;
+    }
+    case QMetaType::LongLong:
+        stored.toLongLong(&ok);
+        return ok;
+    case QMetaType::ULongLong:
+        stored.toULongLong(&ok);
+        return ok;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double value = stored.toDouble(&ok);
+        return ok && std::isfinite(value);
+    }
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 App::App(int& argc, char** argv, const QString& organisation, const QString& application)
@@ -56,21 +88,23 @@ App::App(int& argc, char** argv, const QString& organisation, const QString& app
     // Decided before the names are set, so the folders tested are those of
     // the executable's own name: a second start finds the work folder that
     // this construction creates below.
-    firstRun_ = detectFirstRun();
+    m_firstRun = detectFirstRun();
 
     QCoreApplication::setOrganizationName(organisation);
     QCoreApplication::setApplicationName(application);
 
-    lastSaveDirectory_ = workDirectory(true);
-    lastOpenDirectory_ = lastSaveDirectory_;
+    m_lastSaveDirectory = workDirectory(true);
+    m_lastOpenDirectory = m_lastSaveDirectory;
 
-    settings_ = new QSettings(organisation, application, this);
+    m_settings = new QSettings(organisation, application, this);
 
-    resourcesPath_ = QCoreApplication::applicationDirPath() + "/Resources/";
-    aboutText_ = tr("<H3>This Application Uses:</H3>") + "Qt " + QString::number(QT_VERSION_MAJOR)
-        + " Toolkit<BR>" + "under LGPLv3 <A HREF=\"file://" + resourcesPath_ + "LICENSE.LGPL\">(more)</A><BR>"
-        + "the Qt source code is available on<br>" + "<A HREF=\"" + TvConfig::qtUrl + "\">"
-        + TvConfig::qtUrl + "</A><BR>";
+    m_resourcesPath = QCoreApplication::applicationDirPath() + "/Resources/";
+    // The arguments are put in at once: a marker in the folder name stays as it is.
+    m_aboutText = tr("<H3>This Application Uses:</H3>")
+        + tr("Qt %1 Toolkit<BR>under LGPLv3 <A HREF=\"%2\">(more)</A><BR>the Qt source code is available on<br>"
+             "<A HREF=\"%3\">%3</A><BR>")
+              .arg(QString::number(QT_VERSION_MAJOR), "file://" + m_resourcesPath + "LICENSE.LGPL",
+                   QString::fromUtf8(TvConfig::qtUrl));
 
     for (StartupFunction function : startupFunctions())
         function();
@@ -80,7 +114,7 @@ App::App(int& argc, char** argv, const QString& organisation, const QString& app
 
 App::~App()
 {
-    delete usageView_;
+    delete m_usageView;
 }
 
 App* App::instance()
@@ -98,7 +132,7 @@ void App::registerStartupFunction(StartupFunction function)
 QString App::composedSettingsKey(const QString& key)
 {
     const App* app = instance();
-    if (app && app->unprefixedSettings_)
+    if (app && app->m_unprefixedSettings)
         return key;
     return QCoreApplication::applicationName() + "/" + key;
 }
@@ -106,31 +140,44 @@ QString App::composedSettingsKey(const QString& key)
 QVariant App::settingsValue(const QString& key, const QVariant& defaultValue)
 {
     const App* app = instance();
-    if (!app || !app->settings_)
+    if (!app || !app->m_settings)
         return defaultValue;
-    return app->settings_->value(composedSettingsKey(key), defaultValue);
+    const QVariant stored = app->m_settings->value(composedSettingsKey(key), defaultValue);
+    return readsAsNumberLike(stored, defaultValue) ? stored : defaultValue;
+}
+
+int App::settingsInt(const QString& key, int defaultValue, int minimum, int maximum)
+{
+    const int value = settingsValue(key, defaultValue).toInt();
+    return value < minimum || value > maximum ? defaultValue : value;
+}
+
+double App::settingsReal(const QString& key, double defaultValue, double minimum, double maximum)
+{
+    const double value = settingsValue(key, defaultValue).toDouble();
+    return value < minimum || value > maximum ? defaultValue : value;
 }
 
 void App::setSettingsValue(const QString& key, const QVariant& value)
 {
     App* app = instance();
-    if (app && app->settings_)
-        app->settings_->setValue(composedSettingsKey(key), value);
+    if (app && app->m_settings)
+        app->m_settings->setValue(composedSettingsKey(key), value);
 }
 
 void App::beginSettingsGroup(const QString& prefix)
 {
-    settings_->beginGroup(prefix);
+    m_settings->beginGroup(prefix);
 }
 
 void App::endSettingsGroup()
 {
-    settings_->endGroup();
+    m_settings->endGroup();
 }
 
 QStringList App::settingsChildKeys() const
 {
-    return settings_->childKeys();
+    return m_settings->childKeys();
 }
 
 bool App::isAppFirstStart()
@@ -146,7 +193,7 @@ void App::markInitialized()
     if (isStoreEdition())
         return;
     if (!settingsValue("Initialized", false).toBool()) {
-        QTimer::singleShot(1000, this, SLOT(slotStartCount()));
+        QTimer::singleShot(1000, this, &App::slotStartCount);
         setSettingsValue("Initialized", true);
     }
 }
@@ -200,15 +247,15 @@ QString App::moviesDirectory(bool create)
 
 void App::dumpDirectories()
 {
-    qDebug() << "supportDirectory:" << supportDirectory(false);
-    qDebug() << "dataDirectory:" << dataDirectory(false);
-    qDebug() << "cachesDirectory:" << cachesDirectory(false);
-    qDebug() << "documentsDirectory:" << documentsDirectory(false);
-    qDebug() << "workDirectory:" << workDirectory(false);
-    qDebug() << "picturesDirectory:" << picturesDirectory(false);
-    qDebug() << "musicDirectory:" << musicDirectory(false);
-    qDebug() << "moviesDirectory:" << moviesDirectory(false);
-    qDebug() << "downloadsDirectory:" << downloadsDirectory(false);
+    qCDebug(lcWidgets) << "supportDirectory:" << supportDirectory(false);
+    qCDebug(lcWidgets) << "dataDirectory:" << dataDirectory(false);
+    qCDebug(lcWidgets) << "cachesDirectory:" << cachesDirectory(false);
+    qCDebug(lcWidgets) << "documentsDirectory:" << documentsDirectory(false);
+    qCDebug(lcWidgets) << "workDirectory:" << workDirectory(false);
+    qCDebug(lcWidgets) << "picturesDirectory:" << picturesDirectory(false);
+    qCDebug(lcWidgets) << "musicDirectory:" << musicDirectory(false);
+    qCDebug(lcWidgets) << "moviesDirectory:" << moviesDirectory(false);
+    qCDebug(lcWidgets) << "downloadsDirectory:" << downloadsDirectory(false);
 }
 
 bool App::detectFirstRun()
@@ -225,12 +272,12 @@ bool App::detectFirstRun()
 
 void App::setLastOpenDirectory(const QString& filePath)
 {
-    lastOpenDirectory_ = QFileInfo(filePath).absolutePath();
+    m_lastOpenDirectory = QFileInfo(filePath).absolutePath();
 }
 
 void App::setLastSaveDirectory(const QString& filePath)
 {
-    lastSaveDirectory_ = QFileInfo(filePath).absolutePath();
+    m_lastSaveDirectory = QFileInfo(filePath).absolutePath();
 }
 
 bool App::copyFileToFolder(const QString& source, const QString& folder, const QString& name)
@@ -267,10 +314,10 @@ bool App::copyToSupportDirectory(const QString& source, const QString& name)
 bool App::isStoreEdition()
 {
     const App* app = instance();
-    if (app && app->independentBuild_)
+    if (app && app->m_independentBuild)
         return false;
     const QString resources =
-        app ? app->resourcesPath_ : QCoreApplication::applicationDirPath() + "/Resources/";
+        app ? app->m_resourcesPath : QCoreApplication::applicationDirPath() + "/Resources/";
     return !QFileInfo::exists(resources + "independent");
 }
 
@@ -369,7 +416,7 @@ qreal App::devicePixelRatio()
 QString App::language()
 {
     TranslationsManager::instance();
-    return language_;
+    return m_language;
 }
 
 QString App::languagePathPrefix()
@@ -420,7 +467,7 @@ QString App::osName()
 
 QString App::displayName() const
 {
-    return displayName_.isEmpty() ? QCoreApplication::applicationName() : displayName_;
+    return m_displayName.isEmpty() ? QCoreApplication::applicationName() : m_displayName;
 }
 
 QString App::bundleIdentifier()
@@ -449,12 +496,12 @@ QString App::storePagesUrl()
 QString App::productUrlFor(const QString& name) const
 {
     QString suffix;
-    if (language_ == "de")
+    if (m_language == "de")
         suffix = "de/";
-    else if (language_ == "ru")
+    else if (m_language == "ru")
         suffix = "ru/";
-    else if (isSiteLanguage(language_))
-        suffix = language_ + "/";
+    else if (isSiteLanguage(m_language))
+        suffix = m_language + "/";
     else
         suffix = "org/";
     return siteUrl() + suffix + name;
@@ -463,19 +510,19 @@ QString App::productUrlFor(const QString& name) const
 void App::setupProductLinks(const QString& name)
 {
     const QString id = name.isEmpty() ? QCoreApplication::applicationName().toLower() : name;
-    productUrl_ = productUrlFor(id);
-    facebookShareUrl_ = QString::fromUtf8(TvConfig::facebookShareUrl) + productUrl_;
-    twitterShareUrl_ = QString::fromUtf8(TvConfig::twitterShareUrl) + productUrl_;
+    m_productUrl = productUrlFor(id);
+    m_facebookShareUrl = QString::fromUtf8(TvConfig::facebookShareUrl) + m_productUrl;
+    m_twitterShareUrl = QString::fromUtf8(TvConfig::twitterShareUrl) + m_productUrl;
 }
 
 void App::setupAppsPageLinks(const QString& name)
 {
     const QString id = name.isEmpty() ? QCoreApplication::applicationName().toLower() : name;
     const QString folder = appsPagesUrl() + id + "/";
-    facebookShareUrl_ = folder + id + "_facebook.php";
-    twitterShareUrl_ = folder + id + "_twitter.php";
-    vkontakteShareUrl_ = folder + id + "_vkontakte.php";
-    productUrl_ = folder;
+    m_facebookShareUrl = folder + id + "_facebook.php";
+    m_twitterShareUrl = folder + id + "_twitter.php";
+    m_vkontakteShareUrl = folder + id + "_vkontakte.php";
+    m_productUrl = folder;
 }
 
 // ---- store links --------------------------------------------------------
@@ -483,7 +530,7 @@ void App::setupAppsPageLinks(const QString& name)
 void App::fillStoreProductIds()
 {
     // One row per application of the maker: application id -> store id.
-    storeProductIds_ = {
+    m_storeProductIds = {
         {"tempovisor", "9NTV0MTR0NM1"},   {"guitartuner", "9NTV0GTTNR02"}, {"ukuleletuner", "9NTV0KLTNR03"},
         {"violintuner", "9NTV0VLTNR04"},  {"basstuner", "9NTV0BSTNR05"},  {"chromatictuner", "9NTV0CHTNR06"},
         {"guitarchords", "9NTV0GTCHD07"}, {"pianochords", "9NTV0PNCHD08"}, {"ukulelechords", "9NTV0KLCHD09"},
@@ -502,7 +549,7 @@ QString App::storeUrl(const QString& link)
     if (text.endsWith('/'))
         text.chop(1);
     const QString id = text.mid(text.lastIndexOf('/') + 1).toLower();
-    const QString productId = storeProductIds_.value(id);
+    const QString productId = m_storeProductIds.value(id);
     if (productId.isEmpty())
         return QString();
     return "ms-windows-store://pdp/?productid=" + productId;

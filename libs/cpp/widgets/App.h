@@ -42,12 +42,19 @@ public:
     // ---- settings ---------------------------------------------------------
     // Keys are "<application name>/<key>", or the bare key while the
     // unprefixed flag is set. A missing key gives the caller's default.
+    // When the default is a number, a stored value that does not read as a
+    // number of the default's type counts as missing too, so a damaged or
+    // hand-edited store never turns into a zero.
     static QVariant settingsValue(const QString& key, const QVariant& defaultValue = QVariant());
+    // A stored number from minimum to maximum; the default when nothing is
+    // stored or what is stored is anything else.
+    static int settingsInt(const QString& key, int defaultValue, int minimum, int maximum);
+    static double settingsReal(const QString& key, double defaultValue, double minimum, double maximum);
     static void setSettingsValue(const QString& key, const QVariant& value);
     static QString composedSettingsKey(const QString& key);
-    void setUnprefixedSettings(bool unprefixed) { unprefixedSettings_ = unprefixed; }
-    bool isUnprefixedSettings() const { return unprefixedSettings_; }
-    QSettings* settings() const { return settings_; }
+    void setUnprefixedSettings(bool unprefixed) { m_unprefixedSettings = unprefixed; }
+    bool isUnprefixedSettings() const { return m_unprefixedSettings; }
+    QSettings* settings() const { return m_settings; }
     void beginSettingsGroup(const QString& prefix);
     void endSettingsGroup();
     QStringList settingsChildKeys() const;
@@ -67,18 +74,18 @@ public:
     static QString moviesDirectory(bool create = true);
     static void dumpDirectories();
     static bool detectFirstRun();
-    bool isFirstRun() const { return firstRun_; }
+    bool isFirstRun() const { return m_firstRun; }
     void setLastOpenDirectory(const QString& filePath);
-    QString lastOpenDirectory() const { return lastOpenDirectory_; }
+    QString lastOpenDirectory() const { return m_lastOpenDirectory; }
     void setLastSaveDirectory(const QString& filePath);
-    QString lastSaveDirectory() const { return lastSaveDirectory_; }
-    QString resourcesPath() const { return resourcesPath_; }
+    QString lastSaveDirectory() const { return m_lastSaveDirectory; }
+    QString resourcesPath() const { return m_resourcesPath; }
     static bool copyFileToFolder(const QString& source, const QString& folder, const QString& name = QString());
     bool copyToSupportDirectory(const QString& source, const QString& name = QString());
 
     // ---- editions ---------------------------------------------------------
-    bool isIndependentBuild() const { return independentBuild_; }
-    void setIndependentBuild(bool independent) { independentBuild_ = independent; }
+    bool isIndependentBuild() const { return m_independentBuild; }
+    void setIndependentBuild(bool independent) { m_independentBuild = independent; }
     static bool isStoreEdition();
     static bool isAutoUpdateAllowed();
 
@@ -100,10 +107,10 @@ public:
 
     // ---- language ---------------------------------------------------------
     QString language();
-    void setLanguage(const QString& code) { language_ = code; }
+    void setLanguage(const QString& code) { m_language = code; }
     QString languagePathPrefix();
-    void setSiteLanguages(const QStringList& codes) { siteLanguages_ = codes; }
-    bool isSiteLanguage(const QString& code) const { return siteLanguages_.contains(code); }
+    void setSiteLanguages(const QStringList& codes) { m_siteLanguages = codes; }
+    bool isSiteLanguage(const QString& code) const { return m_siteLanguages.contains(code); }
 
     // ---- build date -------------------------------------------------------
     static QString buildDateString();
@@ -111,34 +118,34 @@ public:
     static QDate buildDate();
 
     // ---- texts ------------------------------------------------------------
-    QString aboutText() const { return aboutText_; }
-    void setAboutText(const QString& html) { aboutText_ = html; }
-    void appendAboutText(const QString& html) { aboutText_ += html; }
+    QString aboutText() const { return m_aboutText; }
+    void setAboutText(const QString& html) { m_aboutText = html; }
+    void appendAboutText(const QString& html) { m_aboutText += html; }
     static QString osName();
     static QString windowsOsName(int windowsVersion);
     QString displayName() const;
-    void setDisplayName(const QString& name) { displayName_ = name; }
+    void setDisplayName(const QString& name) { m_displayName = name; }
     static QString bundleIdentifier();
 
     // ---- links ------------------------------------------------------------
-    QString productUrl() const { return productUrl_; }
-    void setProductUrl(const QString& url) { productUrl_ = url; }
-    QString facebookShareUrl() const { return facebookShareUrl_; }
-    void setFacebookShareUrl(const QString& url) { facebookShareUrl_ = url; }
-    QString twitterShareUrl() const { return twitterShareUrl_; }
-    void setTwitterShareUrl(const QString& url) { twitterShareUrl_ = url; }
-    QString vkontakteShareUrl() const { return vkontakteShareUrl_; }
-    void setVkontakteShareUrl(const QString& url) { vkontakteShareUrl_ = url; }
-    QString extraShareUrl() const { return extraShareUrl_; }
-    void setExtraShareUrl(const QString& url) { extraShareUrl_ = url; }
-    QString privacyPolicyUrl() const { return privacyPolicyUrl_; }
-    void setPrivacyPolicyUrl(const QString& url) { privacyPolicyUrl_ = url; }
-    QString tutorialVideoUrl() const { return tutorialVideoUrl_; }
-    void setTutorialVideoUrl(const QString& url) { tutorialVideoUrl_ = url; }
-    QString resourcePrefix() const { return resourcePrefix_; }
-    void setResourcePrefix(const QString& prefix) { resourcePrefix_ = prefix; }
-    bool noExternalLinks() const { return noExternalLinks_; }
-    void setNoExternalLinks(bool hide) { noExternalLinks_ = hide; }
+    QString productUrl() const { return m_productUrl; }
+    void setProductUrl(const QString& url) { m_productUrl = url; }
+    QString facebookShareUrl() const { return m_facebookShareUrl; }
+    void setFacebookShareUrl(const QString& url) { m_facebookShareUrl = url; }
+    QString twitterShareUrl() const { return m_twitterShareUrl; }
+    void setTwitterShareUrl(const QString& url) { m_twitterShareUrl = url; }
+    QString vkontakteShareUrl() const { return m_vkontakteShareUrl; }
+    void setVkontakteShareUrl(const QString& url) { m_vkontakteShareUrl = url; }
+    QString extraShareUrl() const { return m_extraShareUrl; }
+    void setExtraShareUrl(const QString& url) { m_extraShareUrl = url; }
+    QString privacyPolicyUrl() const { return m_privacyPolicyUrl; }
+    void setPrivacyPolicyUrl(const QString& url) { m_privacyPolicyUrl = url; }
+    QString tutorialVideoUrl() const { return m_tutorialVideoUrl; }
+    void setTutorialVideoUrl(const QString& url) { m_tutorialVideoUrl = url; }
+    QString resourcePrefix() const { return m_resourcePrefix; }
+    void setResourcePrefix(const QString& prefix) { m_resourcePrefix = prefix; }
+    bool noExternalLinks() const { return m_noExternalLinks; }
+    void setNoExternalLinks(bool hide) { m_noExternalLinks = hide; }
     void setupProductLinks(const QString& name = QString());
     void setupAppsPageLinks(const QString& name = QString());
     // Base addresses of the maker's sites, from the build configuration.
@@ -148,24 +155,24 @@ public:
 
     // ---- store links ------------------------------------------------------
     void fillStoreProductIds();
-    QString storeProductId(const QString& applicationId) const { return storeProductIds_.value(applicationId); }
+    QString storeProductId(const QString& applicationId) const { return m_storeProductIds.value(applicationId); }
     QString ownStoreProductId() const;
 
     // ---- main widget ------------------------------------------------------
     // The widget becomes the parent of the shell's dialogs and gets a hidden
     // dimming overlay ("MainWidgetBlender") as its child.
     void setMainWidget(QWidget* widget);
-    QWidget* mainWidget() const { return mainWidget_; }
-    BlenderWidget* mainWidgetBlender() const { return mainWidgetBlender_; }
+    QWidget* mainWidget() const { return m_mainWidget; }
+    BlenderWidget* mainWidgetBlender() const { return m_mainWidgetBlender; }
 
     // ---- events -----------------------------------------------------------
     bool event(QEvent* e) override;
     bool notify(QObject* receiver, QEvent* e) override;
-    bool isDeactivated() const { return deactivated_; }
+    bool isDeactivated() const { return m_deactivated; }
 
     // ---- help and reminders -----------------------------------------------
-    void setHelpSlides(const QStringList& paths) { helpSlides_ = paths; }
-    QStringList helpSlides() const { return helpSlides_; }
+    void setHelpSlides(const QStringList& paths) { m_helpSlides = paths; }
+    QStringList helpSlides() const { return m_helpSlides; }
     // Counts the quits and shows a reminder on every period-th one (a
     // period below 1 counts as 1). Kinds: bits 1 rate, 2 tell, 4 join, one
     // drawn at random; 8 chooses by edition. Calling it again changes
@@ -174,14 +181,18 @@ public:
     void setupRateReminder(int period) { setupReminders(period, 1); }
     void setupTellReminder(int period) { setupReminders(period, 2); }
     void setupJoinReminder(int period) { setupReminders(period, 4); }
-    void setReminderPeriod(int period) { reminderPeriod_ = period < 1 ? 1 : period; }
-    void setReminderDelay(int milliseconds) { reminderDelay_ = milliseconds; }
-    int reminderPeriod() const { return reminderPeriod_; }
-    int reminderDelay() const { return reminderDelay_; }
-    int reminderKind() const { return reminderKind_; }
+    void setReminderPeriod(int period) { m_reminderPeriod = period < 1 ? 1 : period; }
+    void setReminderDelay(int milliseconds) { m_reminderDelay = milliseconds; }
+    int reminderPeriod() const { return m_reminderPeriod; }
+    int reminderDelay() const { return m_reminderDelay; }
+    int reminderKind() const { return m_reminderKind; }
     // The kind that setupReminders stores for a set of kinds and a drawn
     // number (the number is not used for single kinds and for 8).
     static int chooseReminderKind(int kinds, unsigned int random);
+    // Ends the event loop like quit(), but asks nothing on the way out: the
+    // quit-time reminder is neither shown nor counted. For a termination
+    // signal (a logout, a service stop), when nobody may be there to answer.
+    void quitWithoutAsking();
     HelpDialog* helpDialog() const;
     // Shows the introduction half a second later unless the user chose to
     // skip it for good.
@@ -262,37 +273,38 @@ protected:
     void handleReminderResult(int state);
     QString productUrlFor(const QString& name) const;
 
-    QSettings* settings_ = nullptr;
-    QString language_ = QStringLiteral("en");
-    bool deactivated_ = false;
-    QString lastOpenDirectory_;
-    QString lastSaveDirectory_;
-    int reminderPeriod_ = 10;
-    int reminderDelay_ = 4000;
-    QPointer<HelpDialog> helpDialog_;
-    QStringList helpSlides_;
-    QString tutorialVideoUrl_;
-    int reminderKind_ = 1;
-    QString facebookShareUrl_;
-    QString extraShareUrl_;
-    QString twitterShareUrl_;
-    QString vkontakteShareUrl_;
-    bool unprefixedSettings_ = false;
-    QString resourcePrefix_;
-    QWidget* mainWidget_ = nullptr;
-    BlenderWidget* mainWidgetBlender_ = nullptr;
-    QString productUrl_;
-    QString resourcesPath_;
-    bool noExternalLinks_ = false;
-    QString aboutText_;
-    QString displayName_;
-    QStringList siteLanguages_;
-    QString privacyPolicyUrl_;
-    bool firstRun_ = true;
-    QMap<QString, QString> storeProductIds_;
-    bool independentBuild_ = false;
-    QMWebView::NativeWebView* usageView_ = nullptr;
-    UpdateCheck* updateCheck_ = nullptr;
+    QSettings* m_settings = nullptr;
+    QString m_language = QStringLiteral("en");
+    bool m_deactivated = false;
+    QString m_lastOpenDirectory;
+    QString m_lastSaveDirectory;
+    int m_reminderPeriod = 10;
+    int m_reminderDelay = 4000;
+    QPointer<HelpDialog> m_helpDialog;
+    QStringList m_helpSlides;
+    QString m_tutorialVideoUrl;
+    int m_reminderKind = 1;
+    bool m_quittingWithoutAsking = false;
+    QString m_facebookShareUrl;
+    QString m_extraShareUrl;
+    QString m_twitterShareUrl;
+    QString m_vkontakteShareUrl;
+    bool m_unprefixedSettings = false;
+    QString m_resourcePrefix;
+    QWidget* m_mainWidget = nullptr;
+    BlenderWidget* m_mainWidgetBlender = nullptr;
+    QString m_productUrl;
+    QString m_resourcesPath;
+    bool m_noExternalLinks = false;
+    QString m_aboutText;
+    QString m_displayName;
+    QStringList m_siteLanguages;
+    QString m_privacyPolicyUrl;
+    bool m_firstRun = true;
+    QMap<QString, QString> m_storeProductIds;
+    bool m_independentBuild = false;
+    QMWebView::NativeWebView* m_usageView = nullptr;
+    UpdateCheck* m_updateCheck = nullptr;
 };
 
 } // namespace QMWidgets

@@ -45,7 +45,7 @@ int App::chooseReminderKind(int kinds, unsigned int random)
 void App::setupReminders(int period, int kinds)
 {
     QRandomGenerator generator(quint32(QTime::currentTime().msec()));
-    reminderKind_ = chooseReminderKind(kinds, generator.generate());
+    m_reminderKind = chooseReminderKind(kinds, generator.generate());
     setReminderPeriod(period);
     connect(this, &QCoreApplication::aboutToQuit, this, &App::slotCallRateReminderInternal, Qt::UniqueConnection);
 }
@@ -69,24 +69,36 @@ void App::handleReminderResult(int state)
     }
 }
 
+void App::quitWithoutAsking()
+{
+    m_quittingWithoutAsking = true;
+    QCoreApplication::quit();
+}
+
 void App::slotCallRateReminderInternal()
 {
+    if (m_quittingWithoutAsking) {
+        // This quit is over once it got here; a later event loop quits as
+        // usual again.
+        m_quittingWithoutAsking = false;
+        return;
+    }
     // After the main window was closed the reminder still needs a visible
     // parent.
-    if (mainWidget_ && !mainWidget_->isVisible())
-        mainWidget_->show();
+    if (m_mainWidget && !m_mainWidget->isVisible())
+        m_mainWidget->show();
     if (!settingsValue("AutoReminder", true).toBool())
         return;
-    const int count = settingsValue("AutoReminderCount", 1).toInt();
-    const int period = reminderPeriod_ < 1 ? 1 : reminderPeriod_;
+    const int count = settingsInt("AutoReminderCount", 1, 1, INT_MAX);
+    const int period = m_reminderPeriod < 1 ? 1 : m_reminderPeriod;
     if (count % period == 0) {
         QPointer<ReminderStateDialog> dialog;
-        if (reminderKind_ == 1)
-            dialog = new RateAppStoreDialog(mainWidget_);
-        else if (reminderKind_ == 2)
-            dialog = new TellReminderDialog(mainWidget_);
+        if (m_reminderKind == 1)
+            dialog = new RateAppStoreDialog(m_mainWidget);
+        else if (m_reminderKind == 2)
+            dialog = new TellReminderDialog(m_mainWidget);
         else
-            dialog = new JoinReminderDialog(mainWidget_);
+            dialog = new JoinReminderDialog(m_mainWidget);
         dialog->exec();
         if (dialog) {
             const int state = dialog->state();
@@ -99,25 +111,25 @@ void App::slotCallRateReminderInternal()
 
 void App::slotCallRateReminder()
 {
-    reminderKind_ = 1;
-    QTimer::singleShot(reminderDelay_, this, &App::slotCallRateReminderInternal);
+    m_reminderKind = 1;
+    QTimer::singleShot(m_reminderDelay, this, &App::slotCallRateReminderInternal);
 }
 
 void App::slotCallTellReminder()
 {
-    reminderKind_ = 2;
-    QTimer::singleShot(reminderDelay_, this, &App::slotCallRateReminderInternal);
+    m_reminderKind = 2;
+    QTimer::singleShot(m_reminderDelay, this, &App::slotCallRateReminderInternal);
 }
 
 void App::slotCallJoinReminder()
 {
-    reminderKind_ = 4;
-    QTimer::singleShot(reminderDelay_, this, &App::slotCallRateReminderInternal);
+    m_reminderKind = 4;
+    QTimer::singleShot(m_reminderDelay, this, &App::slotCallRateReminderInternal);
 }
 
 void App::slotImmediatelyRate()
 {
-    QPointer<RateAppStoreDialog> dialog = new RateAppStoreDialog(mainWidget_);
+    QPointer<RateAppStoreDialog> dialog = new RateAppStoreDialog(m_mainWidget);
     dialog->exec();
     if (!dialog)
         return;
@@ -130,28 +142,28 @@ void App::slotImmediatelyRate()
 
 void App::slotAbout()
 {
-    QPointer<AboutDialog> dialog = new AboutDialog(mainWidget_);
+    QPointer<AboutDialog> dialog = new AboutDialog(m_mainWidget);
     dialog->exec();
     delete dialog.data();
 }
 
 HelpDialog* App::helpDialog() const
 {
-    return helpDialog_;
+    return m_helpDialog;
 }
 
 void App::slotHelp()
 {
-    if (!helpDialog_) {
-        helpDialog_ = new HelpDialog(mainWidget_);
-        for (const QString& path : helpSlides_)
-            helpDialog_->addSlide(path);
-        if (!tutorialVideoUrl_.isEmpty())
-            helpDialog_->setVideoLink(tutorialVideoUrl_);
+    if (!m_helpDialog) {
+        m_helpDialog = new HelpDialog(m_mainWidget);
+        for (const QString& path : m_helpSlides)
+            m_helpDialog->addSlide(path);
+        if (!m_tutorialVideoUrl.isEmpty())
+            m_helpDialog->setVideoLink(m_tutorialVideoUrl);
     }
-    helpDialog_->raise();
-    helpDialog_->activateWindow();
-    helpDialog_->show();
+    m_helpDialog->raise();
+    m_helpDialog->activateWindow();
+    m_helpDialog->show();
 }
 
 void App::showHelpAtStart()

@@ -6,8 +6,8 @@
 #include "widgets/AppUpdateDialog.h"
 #include "widgets/UpdateCheck.h"
 #include "widgets/WebServices.h"
+#include "widgets/WidgetsLogging.h"
 
-#include <QDebug>
 #include <QDesktopServices>
 #include <QTimer>
 
@@ -15,16 +15,16 @@ namespace QMWidgets {
 
 QMWebView::NativeWebView* App::usageView()
 {
-    if (!usageView_)
-        usageView_ = new QMWebView::NativeWebView(nullptr);
-    return usageView_;
+    if (!m_usageView)
+        m_usageView = new QMWebView::NativeWebView(nullptr);
+    return m_usageView;
 }
 
 UpdateCheck* App::updateCheck()
 {
-    if (!updateCheck_)
-        updateCheck_ = new UpdateCheck(this);
-    return updateCheck_;
+    if (!m_updateCheck)
+        m_updateCheck = new UpdateCheck(this);
+    return m_updateCheck;
 }
 
 void App::armStartupServices()
@@ -32,33 +32,33 @@ void App::armStartupServices()
     usageView();
     // Read once: switching the check off takes effect at the next start.
     if (AppUpdateDialog::checkUpdatesOnStart())
-        QTimer::singleShot(2000, this, SLOT(nop_cuos()));
-    QTimer::singleShot(4000, this, SLOT(slotDoWebMetrics()));
+        QTimer::singleShot(2000, this, &App::nop_cuos);
+    QTimer::singleShot(4000, this, &App::slotDoWebMetrics);
 }
 
 void App::nop_cuos()
 {
-    if (independentBuild_)
+    if (m_independentBuild)
         updateCheck()->automaticCheck();
 }
 
 void App::slotDoWebMetrics()
 {
-    if (independentBuild_)
+    if (m_independentBuild)
         usageView()->load(WebServices::usagePageUrl(isFirstRun()));
 }
 
 void App::slotCheckUpdate()
 {
-    if (independentBuild_)
+    if (m_independentBuild)
         updateCheck()->checkOnDemand();
     else
-        qDebug() << "Not implemented";
+        qCDebug(lcWidgets) << "Not implemented";
 }
 
 void App::slotShowMoreApps()
 {
-    if (independentBuild_)
+    if (m_independentBuild)
         QDesktopServices::openUrl(WebServices::moreAppsUrl());
     else
         QDesktopServices::openUrl(QUrl("ms-windows-store://publisher/?name=Tobrine", QUrl::TolerantMode));

@@ -36,25 +36,25 @@ void openMail(const QString& recipient, const QString& subject, const QString& b
 
 void App::setMainWidget(QWidget* widget)
 {
-    mainWidget_ = widget;
+    m_mainWidget = widget;
     auto* blender = new BlenderWidget;
     blender->setObjectName("MainWidgetBlender");
     blender->setParent(widget);
     blender->setAutoFillBackground(true);
     blender->hide();
-    mainWidgetBlender_ = blender;
+    m_mainWidgetBlender = blender;
 }
 
 void App::slotSetBlendMainWidget(bool on)
 {
-    if (!mainWidget_ || !mainWidgetBlender_)
+    if (!m_mainWidget || !m_mainWidgetBlender)
         return;
     if (on) {
-        mainWidgetBlender_->setFixedSize(mainWidget_->size());
-        mainWidgetBlender_->show();
-        mainWidgetBlender_->raise();
+        m_mainWidgetBlender->setFixedSize(m_mainWidget->size());
+        m_mainWidgetBlender->show();
+        m_mainWidgetBlender->raise();
     } else {
-        mainWidgetBlender_->hide();
+        m_mainWidgetBlender->hide();
     }
 }
 
@@ -73,11 +73,11 @@ bool App::notify(QObject* receiver, QEvent* e)
 {
     switch (e->type()) {
     case QEvent::ApplicationActivate:
-        deactivated_ = false;
+        m_deactivated = false;
         emit applicationActivated();
         break;
     case QEvent::ApplicationDeactivate:
-        deactivated_ = true;
+        m_deactivated = true;
         emit applicationDeactivated();
         break;
     case QEvent::MouseButtonPress:
@@ -107,10 +107,10 @@ QString App::contactAddress()
 void App::slotRateApp()
 {
     QString link;
-    if (independentBuild_)
+    if (m_independentBuild)
         link = appsPagesUrl() + "rate.php?appname=" + QCoreApplication::applicationName().toLower();
     else
-        link = storeUrl(productUrl_).replace("//pdp/?productid=", "//review/?ProductId=");
+        link = storeUrl(m_productUrl).replace("//pdp/?productid=", "//review/?ProductId=");
     openLink(link);
 }
 
@@ -126,22 +126,22 @@ void App::slotTellFriend()
 {
     const QString name = QCoreApplication::applicationName();
     QString link = siteUrl() + name.toLower();
-    if (!productUrl_.isEmpty())
-        link = productUrl_;
+    if (!m_productUrl.isEmpty())
+        link = m_productUrl;
     if (isStoreEdition())
         link = storeUrl(name.toLower()).replace("macappstore", "https");
-    openMail(QString(), "Check out the cool " + name + " app!", displayName() + " - " + link);
+    openMail(QString(), tr("Check out the cool %1 app!").arg(name), displayName() + " - " + link);
 }
 
 void App::slotSupportPage()
 {
-    openLink(productUrl_.isEmpty() ? siteUrl() : productUrl_);
+    openLink(m_productUrl.isEmpty() ? siteUrl() : m_productUrl);
 }
 
 void App::slotShowPrivacyPolicy()
 {
-    if (!privacyPolicyUrl_.isEmpty())
-        openLink(privacyPolicyUrl_);
+    if (!m_privacyPolicyUrl.isEmpty())
+        openLink(m_privacyPolicyUrl);
 }
 
 // ---- synthetic mouse input ------------------------------------------------

@@ -16,27 +16,27 @@ AppUpdateDialog::AppUpdateDialog(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName("UpdateDialog");
-    setWindowTitle(QCoreApplication::applicationName() + tr(" Updates Notification"));
+    setWindowTitle(tr("%1 Updates Notification").arg(QCoreApplication::applicationName()));
 
-    pictureLabel_ = new QLabel(this);
-    pictureLabel_->setAlignment(Qt::AlignHCenter);
-    textLabel_ = new QLabel(this);
-    textLabel_->setTextFormat(Qt::RichText);
-    checkBox_ = new QCheckBox(tr("Check for updates on start"), this);
-    connect(checkBox_, SIGNAL(toggled(bool)), this, SLOT(slotSetChecked(bool)));
+    m_pictureLabel = new QLabel(this);
+    m_pictureLabel->setAlignment(Qt::AlignHCenter);
+    m_textLabel = new QLabel(this);
+    m_textLabel->setTextFormat(Qt::RichText);
+    m_checkBox = new QCheckBox(tr("Check for updates on start"), this);
+    connect(m_checkBox, &QCheckBox::toggled, this, &AppUpdateDialog::slotSetChecked);
 
     auto* yes = new QPushButton(tr("Yes"), this);
     auto* no = new QPushButton(tr("No"), this);
     QMWidgets::initPushButton(yes);
     QMWidgets::initPushButton(no);
-    connect(yes, SIGNAL(clicked()), this, SLOT(slotUpdate()));
-    connect(no, SIGNAL(clicked()), this, SLOT(slotCancel()));
+    connect(yes, &QPushButton::clicked, this, &AppUpdateDialog::slotUpdate);
+    connect(no, &QPushButton::clicked, this, &AppUpdateDialog::slotCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
-    layout->addWidget(pictureLabel_);
-    layout->addWidget(textLabel_);
+    layout->addWidget(m_pictureLabel);
+    layout->addWidget(m_textLabel);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(3);
@@ -46,21 +46,21 @@ AppUpdateDialog::AppUpdateDialog(QWidget* parent)
     auto* checkRow = new QHBoxLayout;
     checkRow->setContentsMargins(2, 2, 2, 2);
     checkRow->setSpacing(1);
-    checkRow->addWidget(checkBox_);
+    checkRow->addWidget(m_checkBox);
     checkRow->addStretch(1);
     layout->addLayout(checkRow);
 
-    checkBox_->setChecked(checkUpdatesOnStart());
+    m_checkBox->setChecked(checkUpdatesOnStart());
 }
 
 void AppUpdateDialog::setText(const QString& text)
 {
-    textLabel_->setText(text);
+    m_textLabel->setText(text);
 }
 
 void AppUpdateDialog::setPicture(const QPixmap& picture)
 {
-    pictureLabel_->setPixmap(picture);
+    m_pictureLabel->setPixmap(picture);
 }
 
 bool AppUpdateDialog::checkUpdatesOnStart()

@@ -27,7 +27,7 @@ public slots:
     void slotSetChecked(bool checked);
 
 private:
-    QCheckBox* checkBox_ = nullptr;
-    QLabel* textLabel_ = nullptr;
-    QLabel* pictureLabel_ = nullptr;
+    QCheckBox* m_checkBox = nullptr;
+    QLabel* m_textLabel = nullptr;
+    QLabel* m_pictureLabel = nullptr;
 };

@@ -41,27 +41,27 @@ CommunityButton::CommunityButton(QWidget* parent)
 
 void CommunityButton::slotFaceBook()
 {
-    openLink(faceBook_);
+    openLink(m_faceBook);
 }
 
 void CommunityButton::slotYouTube()
 {
-    openLink(youTube_);
+    openLink(m_youTube);
 }
 
 void CommunityButton::slotTwitter()
 {
-    openLink(twitter_);
+    openLink(m_twitter);
 }
 
 void CommunityButton::slotMoiMir()
 {
-    openLink(moiMir_);
+    openLink(m_moiMir);
 }
 
 void CommunityButton::slotXing()
 {
-    openLink(xing_);
+    openLink(m_xing);
 }
 
 MenuButton::MenuButton(const QString& text, QWidget* parent)

@@ -13,11 +13,11 @@ class CommunityButton : public QPushButton
 public:
     explicit CommunityButton(QWidget* parent = nullptr);
 
-    void setFaceBookUrl(const QString& url) { faceBook_ = url; }
-    void setYouTubeUrl(const QString& url) { youTube_ = url; }
-    void setTwitterUrl(const QString& url) { twitter_ = url; }
-    void setMoiMirUrl(const QString& url) { moiMir_ = url; }
-    void setXingUrl(const QString& url) { xing_ = url; }
+    void setFaceBookUrl(const QString& url) { m_faceBook = url; }
+    void setYouTubeUrl(const QString& url) { m_youTube = url; }
+    void setTwitterUrl(const QString& url) { m_twitter = url; }
+    void setMoiMirUrl(const QString& url) { m_moiMir = url; }
+    void setXingUrl(const QString& url) { m_xing = url; }
 
 public slots:
     void slotFaceBook();
@@ -27,11 +27,11 @@ public slots:
     void slotXing();
 
 private:
-    QString faceBook_ = QLatin1String("");
-    QString youTube_ = QLatin1String("");
-    QString twitter_ = QLatin1String("");
-    QString moiMir_;
-    QString xing_;
+    QString m_faceBook = QLatin1String("");
+    QString m_youTube = QLatin1String("");
+    QString m_twitter = QLatin1String("");
+    QString m_moiMir;
+    QString m_xing;
 };
 
 // A push button that writes "Menu" in the lower half of its face.

@@ -24,7 +24,7 @@ namespace QMWidgets {
 CssDoc::CssDoc(QWidget* parent)
     : QTextEdit(parent)
 {
-    highlighter_ = new CssSyntaxHighlighter(document());
+    m_highlighter = new CssSyntaxHighlighter(document());
     initAppearance();
 }
 
@@ -51,31 +51,31 @@ void CssDoc::slotLoad()
     stream.setCodec("UTF-8");
     setPlainText(stream.readAll());
     file.close();
-    fileName_ = path;
-    emit changeWindowTitle(fileName_);
+    m_fileName = path;
+    emit changeWindowTitle(m_fileName);
 }
 
 void CssDoc::slotSave()
 {
-    if (fileName_.isEmpty()) {
+    if (m_fileName.isEmpty()) {
         slotSaveAs();
         return;
     }
-    if (writeTo(fileName_))
-        emit changeWindowTitle(fileName_);
+    if (writeTo(m_fileName))
+        emit changeWindowTitle(m_fileName);
 }
 
 void CssDoc::slotSaveAs()
 {
-    const QString path = FileDialog::getSaveFileName(this, fileName_, QString(), QString(), nullptr, {});
+    const QString path = FileDialog::getSaveFileName(this, m_fileName, QString(), QString(), nullptr, {});
     if (path.isEmpty())
         return;
     // The new name is taken only once something was written under it, so
     // that the title never names a file that does not hold the text.
     if (!writeTo(path))
         return;
-    fileName_ = path;
-    emit changeWindowTitle(fileName_);
+    m_fileName = path;
+    emit changeWindowTitle(m_fileName);
 }
 
 bool CssDoc::writeTo(const QString& path) const
@@ -100,26 +100,27 @@ bool CssDoc::writeTo(const QString& path) const
 
 CssEditor::CssEditor(QWidget* parent)
     : QMainWindow(parent)
-    , sheetAtOpen_(qApp->styleSheet())
+    , m_sheetAtOpen(qApp->styleSheet())
 {
-    fileMenu_.reset(new QMenu(tr("&File")));
-    helpMenu_.reset(new QMenu(tr("&Help")));
-    doc_ = new CssDoc;
+    m_fileMenu.reset(new QMenu(tr("&File")));
+    m_helpMenu.reset(new QMenu(tr("&Help")));
+    m_doc = new CssDoc;
 
     const auto shortcut = [](const char* text) { return QKeySequence(QString::fromLatin1(text), QKeySequence::NativeText); };
 
-    QAction* open = fileMenu_->addAction(tr("&Open..."), doc_, SLOT(slotLoad()), shortcut("CTRL+O"));
-    QAction* save = fileMenu_->addAction(tr("&Save"), doc_, SLOT(slotSave()), shortcut("CTRL+S"));
-    QAction* setInfo = fileMenu_->addAction(tr("&SetInfo"), this, SLOT(slotApplyToolTipsInfo()), shortcut("CTRL+I"));
-    QAction* apply = fileMenu_->addAction(tr("&Apply"), this, SLOT(slotApply()), shortcut("CTRL+A"));
-    fileMenu_->addAction(tr("S&ave As..."), doc_, SLOT(slotSaveAs()));
-    fileMenu_->addSeparator();
+    QAction* open = m_fileMenu->addAction(tr("&Open..."), m_doc, &CssDoc::slotLoad, shortcut("CTRL+O"));
+    QAction* save = m_fileMenu->addAction(tr("&Save"), m_doc, &CssDoc::slotSave, shortcut("CTRL+S"));
+    QAction* setInfo =
+        m_fileMenu->addAction(tr("&SetInfo"), this, &CssEditor::slotApplyToolTipsInfo, shortcut("CTRL+I"));
+    QAction* apply = m_fileMenu->addAction(tr("&Apply"), this, &CssEditor::slotApply, shortcut("CTRL+A"));
+    m_fileMenu->addAction(tr("S&ave As..."), m_doc, &CssDoc::slotSaveAs);
+    m_fileMenu->addSeparator();
 
-    helpMenu_->addAction(tr("&About"), this, SLOT(slotAbout()), QKeySequence(Qt::Key_F1));
-    QAction* reset = helpMenu_->addAction(tr("&Reset"), this, SLOT(slotReset()), QKeySequence(Qt::Key_R));
+    m_helpMenu->addAction(tr("&About"), this, &CssEditor::slotAbout, QKeySequence(Qt::Key_F1));
+    QAction* reset = m_helpMenu->addAction(tr("&Reset"), this, &CssEditor::slotReset, QKeySequence(Qt::Key_R));
 
-    menuBar()->addMenu(fileMenu_.get());
-    menuBar()->addMenu(helpMenu_.get());
+    menuBar()->addMenu(m_fileMenu.get());
+    menuBar()->addMenu(m_helpMenu.get());
 
     QToolBar* tools = new QToolBar(tr("Operations"));
     tools->addAction(open);
@@ -129,8 +130,8 @@ CssEditor::CssEditor(QWidget* parent)
     tools->addAction(setInfo);
     addToolBar(Qt::TopToolBarArea, tools);
 
-    setCentralWidget(doc_);
-    connect(doc_, SIGNAL(changeWindowTitle(const QString&)), this, SLOT(slotChangeWindowTitle(const QString&)));
+    setCentralWidget(m_doc);
+    connect(m_doc, &CssDoc::changeWindowTitle, this, &CssEditor::slotChangeWindowTitle);
     statusBar()->showMessage(tr("Ready"), 2000);
 }
 
@@ -142,8 +143,8 @@ CssEditor::~CssEditor()
 
 void CssEditor::slotApply()
 {
-    qApp->setStyleSheet(doc_->toPlainText());
-    doc_->initAppearance();
+    qApp->setStyleSheet(m_doc->toPlainText());
+    m_doc->initAppearance();
 }
 
 void CssEditor::slotAbout()
@@ -153,8 +154,8 @@ void CssEditor::slotAbout()
 
 void CssEditor::slotReset()
 {
-    qApp->setStyleSheet(sheetAtOpen_);
-    doc_->initAppearance();
+    qApp->setStyleSheet(m_sheetAtOpen);
+    m_doc->initAppearance();
 }
 
 void CssEditor::slotChangeWindowTitle(const QString& title)
@@ -164,7 +165,7 @@ void CssEditor::slotChangeWindowTitle(const QString& title)
 
 bool CssEditor::isDocPart(QWidget* widget) const
 {
-    return widget == doc_ || App::isChildOf(widget, doc_);
+    return widget == m_doc || App::isChildOf(widget, m_doc);
 }
 
 void CssEditor::stampToolTip(QWidget* widget) const

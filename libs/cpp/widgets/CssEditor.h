@@ -25,8 +25,8 @@ public:
     void initAppearance();
 
     // The file last loaded or saved; empty until then.
-    QString fileName() const { return fileName_; }
-    CssSyntaxHighlighter* highlighter() const { return highlighter_; }
+    QString fileName() const { return m_fileName; }
+    CssSyntaxHighlighter* highlighter() const { return m_highlighter; }
 
 signals:
     void changeWindowTitle(const QString& title);
@@ -39,8 +39,8 @@ public slots:
 private:
     bool writeTo(const QString& path) const;
 
-    QString fileName_;
-    CssSyntaxHighlighter* highlighter_;
+    QString m_fileName;
+    CssSyntaxHighlighter* m_highlighter;
 };
 
 // A developer's window for trying style sheets on the running program:
@@ -54,7 +54,7 @@ public:
     explicit CssEditor(QWidget* parent = nullptr);
     ~CssEditor() override;
 
-    CssDoc* doc() const { return doc_; }
+    CssDoc* doc() const { return m_doc; }
 
 public slots:
     void slotApply();
@@ -69,10 +69,10 @@ private:
 
     // Kept out of the widget tree, as menus of their own: the window owns
     // them here.
-    std::unique_ptr<QMenu> fileMenu_;
-    std::unique_ptr<QMenu> helpMenu_;
-    CssDoc* doc_;
-    QString sheetAtOpen_;
+    std::unique_ptr<QMenu> m_fileMenu;
+    std::unique_ptr<QMenu> m_helpMenu;
+    CssDoc* m_doc;
+    QString m_sheetAtOpen;
 };
 
 } // namespace QMWidgets

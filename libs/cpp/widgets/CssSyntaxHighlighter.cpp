@@ -28,15 +28,15 @@ CssSyntaxHighlighter::CssSyntaxHighlighter(QTextDocument* document)
 {
     // The order decides which entry wins: "foreach" before "for", "->"
     // before "-" and ">".
-    keywords_ = QStringList{
+    m_keywords = QStringList{
         "foreach", "bool", "int", "void", "double", "float", "char", "delete", "class", "const",
         "virtual", "mutable", "this", "struct", "union", "throw", "for", "if", "else", "false",
         "namespace", "switch", "case", "public", "private", "protected", "new", "return", "using", "true",
         "->", ">>", "<<", ">", "<", "(", ")", "{", "}", "[",
         "]", "+", "-", "*", "/", "=", "!", ".", ",", ";",
         ":", "&", "emit", "connect", "SIGNAL", "|", "SLOT", "slots", "signals"};
-    for (const QString& keyword : keywords_)
-        byFirst_[keyword.at(0).unicode()].append(keyword);
+    for (const QString& keyword : m_keywords)
+        m_byFirst[keyword.at(0).unicode()].append(keyword);
     // After the toolkit has coloured the changed lines; see below.
     if (document)
         connect(document, &QTextDocument::contentsChange, this, &CssSyntaxHighlighter::repairFollowingBlocks);
@@ -76,7 +76,7 @@ QString CssSyntaxHighlighter::keywordAt(int position, const QString& text) const
     if (position < 0 || position >= text.size() || text.at(position).unicode() >= 128)
         return QString();
     const QStringRef rest = text.midRef(position);
-    for (const QString& keyword : byFirst_[text.at(position).unicode()]) {
+    for (const QString& keyword : m_byFirst[text.at(position).unicode()]) {
         if (rest.startsWith(keyword))
             return keyword;
     }

@@ -26,7 +26,7 @@ public:
     // The first keyword, in table order, that stands in text at position;
     // empty when none does. Keywords match anywhere, not only as words.
     QString keywordAt(int position, const QString& text) const;
-    const QStringList& keywords() const { return keywords_; }
+    const QStringList& keywords() const { return m_keywords; }
 
 protected:
     void highlightBlock(const QString& text) override;
@@ -35,10 +35,10 @@ private slots:
     void repairFollowingBlocks(int from, int charsRemoved, int charsAdded);
 
 private:
-    QStringList keywords_;
+    QStringList m_keywords;
     // The entries by first character, each list in table order: all
     // entries are ASCII.
-    QStringList byFirst_[128];
+    QStringList m_byFirst[128];
 };
 
 } // namespace QMWidgets

@@ -17,21 +17,21 @@ DirView::DirView(QWidget* parent)
     : QFrame(parent)
 {
     setMinimumSize(180, 100);
-    model_ = new QDirModel(this);
-    view_ = new QTreeView(this);
-    view_->setModel(model_);
-    view_->setWindowTitle(tr("Dir View"));
+    m_model = new QDirModel(this);
+    m_view = new QTreeView(this);
+    m_view->setModel(m_model);
+    m_view->setWindowTitle(tr("Dir View"));
     // Size, type and date stay out of sight: only the names show.
     for (int column = 1; column <= 3; ++column)
-        view_->hideColumn(column);
-    connect(view_, SIGNAL(clicked(QModelIndex)), this, SLOT(slotTreeViewClicked(QModelIndex)));
+        m_view->hideColumn(column);
+    connect(m_view, &QTreeView::clicked, this, &DirView::slotTreeViewClicked);
 }
 
 void DirView::slotTreeViewClicked(const QModelIndex& index)
 {
     if (index.row() == -1 || index.column() != 0)
         return;
-    const QString path = model_->filePath(index);
+    const QString path = m_model->filePath(index);
     if (QFileInfo(path).isDir())
         emit showContent(path);
     else
@@ -41,8 +41,8 @@ void DirView::slotTreeViewClicked(const QModelIndex& index)
 void DirView::resizeEvent(QResizeEvent* event)
 {
     // The view is in no layout: it follows the frame from here.
-    view_->resize(event->size());
-    view_->header()->resizeSection(0, event->size().width());
+    m_view->resize(event->size());
+    m_view->header()->resizeSection(0, event->size().width());
     QWidget::resizeEvent(event);
 }
 

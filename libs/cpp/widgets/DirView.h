@@ -28,8 +28,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QDirModel* model_;
-    QTreeView* view_;
+    QDirModel* m_model;
+    QTreeView* m_view;
 };
 
 } // namespace QMWidgets

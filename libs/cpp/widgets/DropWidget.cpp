@@ -19,22 +19,22 @@ DropWidget::DropWidget(QWidget* parent)
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setText(tr("<H1>Drop the photos here</H1>"));
 
-    openButton_ = new QPushButton(tr("Click to open the photos"), this);
-    openButton_->setObjectName("PushButton");
-    openButton_->setIcon(QIcon(":/openfiles.png"));
-    openButton_->setFixedHeight(32);
-    connect(openButton_, SIGNAL(clicked()), this, SLOT(slotOpenClicked()));
+    m_openButton = new QPushButton(tr("Click to open the photos"), this);
+    m_openButton->setObjectName("PushButton");
+    m_openButton->setIcon(QIcon(":/openfiles.png"));
+    m_openButton->setFixedHeight(32);
+    connect(m_openButton, &QPushButton::clicked, this, &DropWidget::slotOpenClicked);
 
     auto* column = new QVBoxLayout;
     column->addStretch();
-    column->addWidget(openButton_);
+    column->addWidget(m_openButton);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(column);
 }
 
 void DropWidget::setButtonText(const QString& text)
 {
-    openButton_->setText(text);
+    m_openButton->setText(text);
 }
 
 void DropWidget::setDropText(const QString& text)
@@ -44,7 +44,7 @@ void DropWidget::setDropText(const QString& text)
 
 void DropWidget::hideButton()
 {
-    openButton_->hide();
+    m_openButton->hide();
 }
 
 void DropWidget::dragEnterEvent(QDragEnterEvent* event)
@@ -76,7 +76,7 @@ QString DropWidget::pickFolder()
 void DropWidget::slotOpenClicked()
 {
     QStringList paths;
-    if (openMode_ != 0) {
+    if (m_openMode != 0) {
         paths = pickFiles();
     } else {
         const QString folder = pickFolder();
@@ -93,9 +93,9 @@ void DropWidget::slotOpenClicked()
 
 void DropWidget::report(const QList<QUrl>& urls)
 {
-    urls_ = urls;
-    emit dropped(urls_);
-    if (hideOnDrop_)
+    m_urls = urls;
+    emit dropped(m_urls);
+    if (m_hideOnDrop)
         hide();
 }
 

@@ -20,11 +20,11 @@ public:
     explicit DropWidget(QWidget* parent = nullptr);
 
     // 0: the button picks one folder; any other value: it picks files.
-    void setOpenMode(int mode) { openMode_ = mode; }
+    void setOpenMode(int mode) { m_openMode = mode; }
     void setButtonText(const QString& text);
     void setDropText(const QString& text);
     void hideButton();
-    void setHideOnDrop(bool hide) { hideOnDrop_ = hide; }
+    void setHideOnDrop(bool hide) { m_hideOnDrop = hide; }
 
 signals:
     void dropped(const QList<QUrl>& urls);
@@ -44,10 +44,10 @@ protected:
 private:
     void report(const QList<QUrl>& urls);
 
-    QList<QUrl> urls_;
-    QPushButton* openButton_;
-    bool hideOnDrop_ = true;
-    int openMode_ = 1;
+    QList<QUrl> m_urls;
+    QPushButton* m_openButton;
+    bool m_hideOnDrop = true;
+    int m_openMode = 1;
 };
 
 } // namespace QMWidgets

@@ -29,7 +29,7 @@ HelpDisplay::HelpDisplay(QWidget* parent)
 
 void HelpDisplay::setSlidePath(const QString& path)
 {
-    slidePath_ = path;
+    m_slidePath = path;
     update();
 }
 
@@ -50,13 +50,13 @@ QRect HelpDisplay::targetRect(const QSize& display, const QSize& picture, int n,
 void HelpDisplay::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
-    if (slidePath_.isEmpty())
+    if (m_slidePath.isEmpty())
         return;
     QPainter p(this);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.drawRect(rect());
-    const QImage picture(slidePath_);
+    const QImage picture(m_slidePath);
     if (picture.isNull())
         return;
     const int n = int(App::devicePixelRatio());
@@ -72,65 +72,66 @@ HelpViewArea::HelpViewArea(QWidget* parent)
     : QFrame(parent)
 {
     setObjectName("HelpViewArea");
-    slideTimer_ = new QTimer(this);
-    slideTimer_->setInterval(5000);
-    connect(slideTimer_, &QTimer::timeout, this, &HelpViewArea::slotShowNextSlide);
-    mapper_ = new QSignalMapper(this);
-    connect(mapper_, &QSignalMapper::mappedString, this, &HelpViewArea::slotShowSlide);
-    display_ = new HelpDisplay;
+    m_slideTimer = new QTimer(this);
+    m_slideTimer->setInterval(5000);
+    connect(m_slideTimer, &QTimer::timeout, this, &HelpViewArea::slotShowNextSlide);
+    m_mapper = new QSignalMapper(this);
+    connect(m_mapper, &QSignalMapper::mappedString, this, &HelpViewArea::slotShowSlide);
+    m_display = new HelpDisplay;
     if (App::isSmallScreen())
-        display_->setMinimumSize(280, 220);
+        m_display->setMinimumSize(280, 220);
     else
-        display_->setMinimumSize(400, 300);
-    buttonGroup_ = new QButtonGroup(this);
-    buttonGroup_->setExclusive(true);
-    connect(buttonGroup_, qOverload<QAbstractButton*>(&QButtonGroup::buttonClicked), this, &HelpViewArea::slotButtonClicked);
+        m_display->setMinimumSize(400, 300);
+    m_buttonGroup = new QButtonGroup(this);
+    m_buttonGroup->setExclusive(true);
+    connect(m_buttonGroup, qOverload<QAbstractButton*>(&QButtonGroup::buttonClicked), this,
+            &HelpViewArea::slotButtonClicked);
 
-    buttonRow_ = new QHBoxLayout;
-    buttonRow_->setContentsMargins(0, 0, 0, 0);
-    buttonRow_->setSpacing(3);
+    m_buttonRow = new QHBoxLayout;
+    m_buttonRow->setContentsMargins(0, 0, 0, 0);
+    m_buttonRow->setSpacing(3);
     auto* centred = new QHBoxLayout;
     centred->setContentsMargins(0, 0, 0, 0);
     centred->addStretch(1);
-    centred->addLayout(buttonRow_);
+    centred->addLayout(m_buttonRow);
     centred->addStretch(1);
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(6, 6, 6, 6);
     main->setSpacing(6);
-    main->addWidget(display_);
+    main->addWidget(m_display);
     main->addLayout(centred);
 }
 
 void HelpViewArea::addSlide(const QString& path)
 {
-    ++slideCount_;
-    auto* button = new QPushButton(QString::number(slideCount_));
+    ++m_slideCount;
+    auto* button = new QPushButton(QString::number(m_slideCount));
     button->setFlat(true);
     button->setFixedSize(18, 18);
     button->setObjectName("HelpSlideButton");
     button->setCheckable(true);
-    buttonGroup_->addButton(button);
-    buttonRow_->addWidget(button);
-    connect(button, &QPushButton::toggled, mapper_, qOverload<>(&QSignalMapper::map));
+    m_buttonGroup->addButton(button);
+    m_buttonRow->addWidget(button);
+    connect(button, &QPushButton::toggled, m_mapper, qOverload<>(&QSignalMapper::map));
     connect(button, &QPushButton::clicked, this, &HelpViewArea::slotStopSlideShow);
-    mapper_->setMapping(button, path);
+    m_mapper->setMapping(button, path);
 }
 
 void HelpViewArea::slotButtonClicked() {}
 
 void HelpViewArea::slotShowSlide(const QString& path)
 {
-    display_->setSlidePath(path);
-    display_->repaint();
+    m_display->setSlidePath(path);
+    m_display->repaint();
 }
 
 void HelpViewArea::slotShowNextSlide()
 {
-    const QList<QAbstractButton*> buttons = buttonGroup_->buttons();
+    const QList<QAbstractButton*> buttons = m_buttonGroup->buttons();
     if (buttons.isEmpty())
         return;
-    const int at = buttons.indexOf(buttonGroup_->checkedButton());
+    const int at = buttons.indexOf(m_buttonGroup->checkedButton());
     if (at < 0 || at == buttons.size() - 1)
         buttons.first()->setChecked(true);
     else
@@ -139,15 +140,15 @@ void HelpViewArea::slotShowNextSlide()
 
 void HelpViewArea::slotStartSlideShow()
 {
-    const QList<QAbstractButton*> buttons = buttonGroup_->buttons();
-    if (!buttonGroup_->checkedButton() && !buttons.isEmpty())
+    const QList<QAbstractButton*> buttons = m_buttonGroup->buttons();
+    if (!m_buttonGroup->checkedButton() && !buttons.isEmpty())
         buttons.first()->setChecked(true);
-    slideTimer_->start();
+    m_slideTimer->start();
 }
 
 void HelpViewArea::slotStopSlideShow()
 {
-    slideTimer_->stop();
+    m_slideTimer->stop();
 }
 
 // ---- dialog -----------------------------------------------------------------
@@ -185,54 +186,54 @@ QString HelpDialog::videoPageUrl(const QString& language)
 HelpDialog::HelpDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QCoreApplication::applicationName() + tr(" Introduction"));
+    setWindowTitle(tr("%1 Introduction").arg(QCoreApplication::applicationName()));
     setObjectName("Dialog");
     auto* close = new QPushButton(tr("&Close"));
-    skipButton_ = new QPushButton(tr("&Always skip intro"));
-    videoButton_ = new QPushButton(tr("&Watch videos"));
+    m_skipButton = new QPushButton(tr("&Always skip intro"));
+    m_videoButton = new QPushButton(tr("&Watch videos"));
     initPushButton(close);
-    initPushButton(skipButton_);
-    videoButton_->setFlat(true);
-    videoButton_->setObjectName("VideoButton");
+    initPushButton(m_skipButton);
+    m_videoButton->setFlat(true);
+    m_videoButton->setObjectName("VideoButton");
     connect(close, &QPushButton::clicked, this, &HelpDialog::slotReject);
-    connect(skipButton_, &QPushButton::clicked, this, &HelpDialog::slotNeverShowItAgain);
-    connect(videoButton_, &QPushButton::clicked, this, &HelpDialog::slotWatchVideo);
-    videoButton_->hide();
+    connect(m_skipButton, &QPushButton::clicked, this, &HelpDialog::slotNeverShowItAgain);
+    connect(m_videoButton, &QPushButton::clicked, this, &HelpDialog::slotWatchVideo);
+    m_videoButton->hide();
 
-    area_ = new HelpViewArea;
+    m_area = new HelpViewArea;
 
     QBoxLayout* row = newButtonBox();
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(5);
-    row->addWidget(videoButton_);
+    row->addWidget(m_videoButton);
     row->addStretch(1);
-    row->addWidget(skipButton_);
+    row->addWidget(m_skipButton);
     row->addWidget(close);
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(6, 6, 6, 6);
     main->setSpacing(6);
-    main->addWidget(area_);
+    main->addWidget(m_area);
     main->addLayout(row);
     close->setFocus(Qt::OtherFocusReason);
 }
 
 void HelpDialog::addSlide(const QString& path)
 {
-    area_->addSlide(path);
+    m_area->addSlide(path);
 }
 
 void HelpDialog::hideSkipButton()
 {
-    skipHidden_ = true;
+    m_skipHidden = true;
 }
 
 void HelpDialog::setVideoLink(const QString& link)
 {
     if (link.isEmpty() || (App::instance() && App::instance()->noExternalLinks()))
         return;
-    videoLink_ = link;
-    videoButton_->show();
+    m_videoLink = link;
+    m_videoButton->show();
 }
 
 bool HelpDialog::shouldShowAtStart()
@@ -253,16 +254,16 @@ void HelpDialog::slotNeverShowItAgain()
 
 void HelpDialog::slotWatchVideo()
 {
-    if (videoLink_.isEmpty())
+    if (m_videoLink.isEmpty())
         return;
-    if (openUrl(videoLink_))
+    if (openUrl(m_videoLink))
         return;
     // The video service is out of reach: the same video on the maker's page.
     const QString page = videoPageUrl(App::instance()->language());
-    QString link = videoLink_;
+    QString link = m_videoLink;
     link.replace(QString::fromUtf8(TvConfig::videoShortLinkPrefix), page);
     if (!link.startsWith(page)) {
-        link = videoLink_;
+        link = m_videoLink;
         link.replace(QString::fromUtf8(TvConfig::videoWatchPrefix), page);
     }
     if (!openUrl(link))
@@ -271,17 +272,17 @@ void HelpDialog::slotWatchVideo()
 
 void HelpDialog::showEvent(QShowEvent* event)
 {
-    if (skipHidden_)
-        skipButton_->hide();
+    if (m_skipHidden)
+        m_skipButton->hide();
     else
-        skipButton_->setVisible(shouldShowAtStart());
-    area_->slotStartSlideShow();
+        m_skipButton->setVisible(shouldShowAtStart());
+    m_area->slotStartSlideShow();
     QDialog::showEvent(event);
 }
 
 void HelpDialog::hideEvent(QHideEvent* event)
 {
-    area_->slotStopSlideShow();
+    m_area->slotStopSlideShow();
     QDialog::hideEvent(event);
 }
 

@@ -23,7 +23,7 @@ class HelpDisplay : public QFrame
 public:
     explicit HelpDisplay(QWidget* parent = nullptr);
     void setSlidePath(const QString& path);
-    QString slidePath() const { return slidePath_; }
+    QString slidePath() const { return m_slidePath; }
 
     // Where a picture of the given size is drawn on a display of the given
     // size at an integer pixel ratio n, and the size it is scaled to.
@@ -33,7 +33,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString slidePath_;
+    QString m_slidePath;
 };
 
 // The display, a row of numbered buttons (one per slide) and the timer that
@@ -45,10 +45,10 @@ public:
     explicit HelpViewArea(QWidget* parent = nullptr);
     void addSlide(const QString& path);
 
-    QTimer* slideTimer() const { return slideTimer_; }
-    HelpDisplay* display() const { return display_; }
-    QButtonGroup* buttonGroup() const { return buttonGroup_; }
-    int slideCount() const { return slideCount_; }
+    QTimer* slideTimer() const { return m_slideTimer; }
+    HelpDisplay* display() const { return m_display; }
+    QButtonGroup* buttonGroup() const { return m_buttonGroup; }
+    int slideCount() const { return m_slideCount; }
 
 public slots:
     void slotButtonClicked();
@@ -58,12 +58,12 @@ public slots:
     void slotStopSlideShow();
 
 private:
-    QTimer* slideTimer_;
-    HelpDisplay* display_;
-    QHBoxLayout* buttonRow_;
-    QButtonGroup* buttonGroup_;
-    QSignalMapper* mapper_;
-    int slideCount_ = 0;
+    QTimer* m_slideTimer;
+    HelpDisplay* m_display;
+    QHBoxLayout* m_buttonRow;
+    QButtonGroup* m_buttonGroup;
+    QSignalMapper* m_mapper;
+    int m_slideCount = 0;
 };
 
 // The introduction: slides, a tutorial video button and "always skip".
@@ -78,12 +78,12 @@ public:
     void addSlide(const QString& path);
     void hideSkipButton();
     void setVideoLink(const QString& link);
-    QString videoLink() const { return videoLink_; }
+    QString videoLink() const { return m_videoLink; }
     static bool shouldShowAtStart();
 
-    HelpViewArea* area() const { return area_; }
-    QPushButton* skipButton() const { return skipButton_; }
-    QPushButton* videoButton() const { return videoButton_; }
+    HelpViewArea* area() const { return m_area; }
+    QPushButton* skipButton() const { return m_skipButton; }
+    QPushButton* videoButton() const { return m_videoButton; }
 
     // How the video link is opened; QDesktopServices::openUrl unless a
     // caller replaces it. An empty function restores the default.
@@ -101,11 +101,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QPushButton* skipButton_;
-    HelpViewArea* area_;
-    bool skipHidden_ = false;
-    QPushButton* videoButton_;
-    QString videoLink_;
+    QPushButton* m_skipButton;
+    HelpViewArea* m_area;
+    bool m_skipHidden = false;
+    QPushButton* m_videoButton;
+    QString m_videoLink;
 };
 
 } // namespace QMWidgets

@@ -1,13 +1,15 @@
 #include "widgets/ImageViewer.h"
 
 #include "widgets/App.h"
+#include "widgets/KitHelpers.h"
+
+#include "MTools/PictureGuard.h"
 
 #include <QBoxLayout>
 #include <QDesktopServices>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QMovie>
 #include <QPushButton>
 #include <QSaveFile>
@@ -20,26 +22,6 @@
 
 namespace QMWidgets {
 
-namespace {
-
-QHBoxLayout* tightRow()
-{
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    return row;
-}
-
-QPushButton* flatButton(const QString& text, const QString& objectName, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(objectName);
-    button->setFlat(true);
-    return button;
-}
-
-} // namespace
-
 // ---- ImageArea ------------------------------------------------------------
 
 ImageArea::ImageArea(QWidget* parent)
@@ -48,37 +30,37 @@ ImageArea::ImageArea(QWidget* parent)
     // The scroll area lies under the overlay of buttons and labels, which
     // are created after it and so drawn above it; the zoom routines give it
     // the area's full size.
-    scrollArea_ = new QScrollArea(this);
-    scrollArea_->setFrameShape(QFrame::NoFrame);
-    previewLabel_ = new QLabel;
-    previewLabel_->setObjectName("PreviewLabel");
-    previewLabel_->setAlignment(Qt::AlignCenter);
-    scrollArea_->setWidget(previewLabel_);
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_previewLabel = new QLabel;
+    m_previewLabel->setObjectName("PreviewLabel");
+    m_previewLabel->setAlignment(Qt::AlignCenter);
+    m_scrollArea->setWidget(m_previewLabel);
 
-    nextButton_ = new QPushButton(this);
-    nextButton_->setObjectName("NextImageButton");
-    previousButton_ = new QPushButton(this);
-    previousButton_->setObjectName("PreviousImageButton");
-    infoLabel_ = new QLabel(this);
+    m_nextButton = new QPushButton(this);
+    m_nextButton->setObjectName("NextImageButton");
+    m_previousButton = new QPushButton(this);
+    m_previousButton->setObjectName("PreviousImageButton");
+    m_infoLabel = new QLabel(this);
 
-    loadingLabel_ = new QLabel(this);
-    loadingLabel_->setObjectName("ImageLoadingLabel");
-    loadingLabel_->setAlignment(Qt::AlignCenter);
-    loadingLabel_->setFixedSize(144, 144);
-    loadingMovie_ = new QMovie(":/loading_image.gif", QByteArray(), this);
-    loadingMovie_->setScaledSize(QSize(96, 96));
-    loadingLabel_->setMovie(loadingMovie_);
-    loadingLabel_->hide();
+    m_loadingLabel = new QLabel(this);
+    m_loadingLabel->setObjectName("ImageLoadingLabel");
+    m_loadingLabel->setAlignment(Qt::AlignCenter);
+    m_loadingLabel->setFixedSize(144, 144);
+    m_loadingMovie = new QMovie(":/loading_image.gif", QByteArray(), this);
+    m_loadingMovie->setScaledSize(QSize(96, 96));
+    m_loadingLabel->setMovie(m_loadingMovie);
+    m_loadingLabel->hide();
 
     QHBoxLayout* rowA = tightRow();
-    rowA->addWidget(previousButton_);
+    rowA->addWidget(m_previousButton);
     rowA->addStretch();
-    rowA->addWidget(loadingLabel_);
+    rowA->addWidget(m_loadingLabel);
     rowA->addStretch();
-    rowA->addWidget(nextButton_);
+    rowA->addWidget(m_nextButton);
     QHBoxLayout* rowB = tightRow();
     rowB->addStretch();
-    rowB->addWidget(infoLabel_);
+    rowB->addWidget(m_infoLabel);
     rowB->addStretch();
     auto* overlay = new QVBoxLayout(this);
     overlay->setContentsMargins(0, 0, 0, 0);
@@ -88,33 +70,33 @@ ImageArea::ImageArea(QWidget* parent)
     overlay->addStretch();
     overlay->addLayout(rowB);
 
-    connect(nextButton_, SIGNAL(clicked()), this, SLOT(slotNextClicked()));
-    connect(previousButton_, SIGNAL(clicked()), this, SLOT(slotPreviousClicked()));
+    connect(m_nextButton, &QPushButton::clicked, this, &ImageArea::slotNextClicked);
+    connect(m_previousButton, &QPushButton::clicked, this, &ImageArea::slotPreviousClicked);
 }
 
 void ImageArea::setPixmap(const QPixmap& pixmap)
 {
-    picture_ = pixmap;
+    m_picture = pixmap;
     refresh();
-    loadingMovie_->stop();
-    loadingLabel_->hide();
+    m_loadingMovie->stop();
+    m_loadingLabel->hide();
 }
 
 void ImageArea::refresh()
 {
-    if (fitMode_)
+    if (m_fitMode)
         fitToWindow();
     else
-        applyZoom(zoom_);
+        applyZoom(m_zoom);
 }
 
 void ImageArea::applyZoom(int percent)
 {
-    zoom_ = percent;
-    const QSize target(int(std::lround(std::lround(qint64(picture_.width()) * percent) / 100.0)),
-                       int(std::lround(std::lround(qint64(picture_.height()) * percent) / 100.0)));
+    m_zoom = percent;
+    const QSize target(int(std::lround(std::lround(qint64(m_picture.width()) * percent) / 100.0)),
+                       int(std::lround(std::lround(qint64(m_picture.height()) * percent) / 100.0)));
     const QPixmap scaled = scaledPicture(target);
-    previewLabel_->setPixmap(scaled);
+    m_previewLabel->setPixmap(scaled);
     const int w = scaled.width();
     const int h = scaled.height();
     const int aw = width();
@@ -123,76 +105,76 @@ void ImageArea::applyZoom(int percent)
     // sits centred; only a side that outgrows the area may scroll.
     const bool wide = w >= aw;
     const bool tall = h >= ah;
-    previewLabel_->setFixedSize(wide ? w : aw, tall ? h : ah);
-    scrollArea_->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    scrollArea_->setVerticalScrollBarPolicy(tall ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    scrollArea_->setGeometry(0, 0, aw, ah);
+    m_previewLabel->setFixedSize(wide ? w : aw, tall ? h : ah);
+    m_scrollArea->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(tall ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setGeometry(0, 0, aw, ah);
 }
 
 QPixmap ImageArea::scaledPicture(const QSize& size) const
 {
-    if (picture_.isNull())
+    if (m_picture.isNull())
         return QPixmap();
-    return picture_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return m_picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void ImageArea::fitToWindow()
 {
     const QSize area = size();
-    previewLabel_->setPixmap(scaledPicture(area));
-    scrollArea_->setGeometry(0, 0, area.width(), area.height());
-    previewLabel_->setFixedSize(area);
-    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_previewLabel->setPixmap(scaledPicture(area));
+    m_scrollArea->setGeometry(0, 0, area.width(), area.height());
+    m_previewLabel->setFixedSize(area);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void ImageArea::slotZoom(int percent)
 {
-    fitMode_ = false;
+    m_fitMode = false;
     applyZoom(percent);
 }
 
 void ImageArea::slotFitScreen()
 {
-    infoLabel_->setText(tr("<H1>Fit to Window</H1>"));
-    fitMode_ = true;
+    m_infoLabel->setText(tr("<H1>Fit to Window</H1>"));
+    m_fitMode = true;
     fitToWindow();
 }
 
 void ImageArea::slotHideInfo()
 {
-    infoLabel_->hide();
+    m_infoLabel->hide();
 }
 
 void ImageArea::slotShowInfo()
 {
-    infoLabel_->show();
+    m_infoLabel->show();
 }
 
 void ImageArea::setInfoText(const QString& text)
 {
     if (text.isEmpty()) {
-        infoLabel_->hide();
+        m_infoLabel->hide();
         return;
     }
-    infoLabel_->setText(text);
-    infoLabel_->show();
+    m_infoLabel->setText(text);
+    m_infoLabel->show();
 }
 
 void ImageArea::setNavigationHidden(bool hidden)
 {
-    navigationHidden_ = hidden;
+    m_navigationHidden = hidden;
     if (hidden) {
-        nextButton_->hide();
-        previousButton_->hide();
-        infoLabel_->hide();
+        m_nextButton->hide();
+        m_previousButton->hide();
+        m_infoLabel->hide();
     }
 }
 
 void ImageArea::startLoading()
 {
-    loadingMovie_->start();
-    loadingLabel_->show();
+    m_loadingMovie->start();
+    m_loadingLabel->show();
 }
 
 void ImageArea::slotNextClicked()
@@ -211,19 +193,19 @@ void ImageArea::slotPreviousClicked()
 
 void ImageArea::enterEvent(QEvent* event)
 {
-    if (!navigationHidden_) {
-        nextButton_->show();
-        previousButton_->show();
+    if (!m_navigationHidden) {
+        m_nextButton->show();
+        m_previousButton->show();
     }
-    infoLabel_->show();
+    m_infoLabel->show();
     QFrame::enterEvent(event);
 }
 
 void ImageArea::leaveEvent(QEvent* event)
 {
-    nextButton_->hide();
-    previousButton_->hide();
-    infoLabel_->hide();
+    m_nextButton->hide();
+    m_previousButton->hide();
+    m_infoLabel->hide();
     QFrame::leaveEvent(event);
 }
 
@@ -239,24 +221,24 @@ ImageViewer::ImageViewer(QWidget* parent)
     : QFrame(parent)
 {
     setMinimumHeight(400);
-    imageArea_ = new ImageArea(this);
+    m_imageArea = new ImageArea(this);
 
-    slider_ = new QSlider(Qt::Horizontal, this);
-    slider_->setObjectName("ImageViewSlider");
-    slider_->setRange(1, 100);
-    slider_->setValue(100);
-    slider_->setTickPosition(QSlider::TicksBothSides);
-    slider_->setMinimumWidth(200);
+    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setObjectName("ImageViewSlider");
+    m_slider->setRange(1, 100);
+    m_slider->setValue(100);
+    m_slider->setTickPosition(QSlider::TicksBothSides);
+    m_slider->setMinimumWidth(200);
 
-    fitButton_ = flatButton(QString(), "FitToScreenButton", this);
-    fitButton_->setToolTip(tr("Fit To Window"));
-    fitButton_->setCheckable(true);
-    fitButton_->setChecked(true);
+    m_fitButton = flatButton(QString(), "FitToScreenButton", this);
+    m_fitButton->setToolTip(tr("Fit To Window"));
+    m_fitButton->setCheckable(true);
+    m_fitButton->setChecked(true);
 
-    actualPixelsButton_ = flatButton(tr("Actual Pixels"), "ActualPixelsButton", this);
-    actualPixelsButton_->setToolTip(tr("100%"));
-    actualPixelsButton_->setFixedHeight(32);
-    actualPixelsButton_->setCheckable(true);
+    m_actualPixelsButton = flatButton(tr("Actual Pixels"), "ActualPixelsButton", this);
+    m_actualPixelsButton->setToolTip(tr("100%"));
+    m_actualPixelsButton->setFixedHeight(32);
+    m_actualPixelsButton->setCheckable(true);
 
     QPushButton* previewButton = flatButton(tr("Open with Preview"), "SysPreviewButton", this);
     previewButton->setFixedHeight(32);
@@ -275,104 +257,106 @@ ImageViewer::ImageViewer(QWidget* parent)
     bottom->setContentsMargins(5, 5, 5, 5);
     bottom->addStretch();
     bottom->addWidget(zoomInButton);
-    bottom->addWidget(slider_);
+    bottom->addWidget(m_slider);
     bottom->addWidget(zoomOutButton);
     bottom->addSpacing(5);
-    bottom->addWidget(actualPixelsButton_);
+    bottom->addWidget(m_actualPixelsButton);
     bottom->addSpacing(20);
-    bottom->addWidget(fitButton_);
+    bottom->addWidget(m_fitButton);
     bottom->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(top);
-    layout->addWidget(imageArea_);
+    layout->addWidget(m_imageArea);
     layout->addLayout(bottom);
 
-    connect(imageArea_, SIGNAL(next()), this, SIGNAL(next()));
-    connect(imageArea_, SIGNAL(previous()), this, SIGNAL(previous()));
-    connect(imageArea_, SIGNAL(infoChanged()), this, SIGNAL(infoChanged()));
-    connect(slider_, SIGNAL(valueChanged(int)), this, SLOT(slotZoom(int)));
-    connect(slider_, SIGNAL(sliderPressed()), this, SLOT(slotShowInfo()));
-    connect(slider_, SIGNAL(sliderReleased()), imageArea_, SLOT(slotHideInfo()));
-    connect(fitButton_, SIGNAL(clicked()), this, SLOT(slotFitScreen()));
-    connect(actualPixelsButton_, SIGNAL(clicked()), this, SLOT(slotActualPixels()));
-    connect(previewButton, SIGNAL(clicked()), this, SLOT(slotSysPreview()));
-    connect(zoomOutButton, SIGNAL(clicked()), this, SLOT(slotIncZoom()));
-    connect(zoomInButton, SIGNAL(clicked()), this, SLOT(slotDecZoom()));
+    connect(m_imageArea, &ImageArea::next, this, &ImageViewer::next);
+    connect(m_imageArea, &ImageArea::previous, this, &ImageViewer::previous);
+    connect(m_imageArea, &ImageArea::infoChanged, this, &ImageViewer::infoChanged);
+    connect(m_slider, &QSlider::valueChanged, this, &ImageViewer::slotZoom);
+    connect(m_slider, &QSlider::sliderPressed, this, &ImageViewer::slotShowInfo);
+    connect(m_slider, &QSlider::sliderReleased, m_imageArea, &ImageArea::slotHideInfo);
+    connect(m_fitButton, &QPushButton::clicked, this, &ImageViewer::slotFitScreen);
+    connect(m_actualPixelsButton, &QPushButton::clicked, this, &ImageViewer::slotActualPixels);
+    connect(previewButton, &QPushButton::clicked, this, &ImageViewer::slotSysPreview);
+    connect(zoomOutButton, &QPushButton::clicked, this, &ImageViewer::slotIncZoom);
+    connect(zoomInButton, &QPushButton::clicked, this, &ImageViewer::slotDecZoom);
 }
 
 void ImageViewer::setInfoText(const QString& text)
 {
-    imageArea_->setInfoText(text);
+    m_imageArea->setInfoText(text);
 }
 
 void ImageViewer::setNavigationHidden(bool hidden)
 {
-    imageArea_->setNavigationHidden(hidden);
+    m_imageArea->setNavigationHidden(hidden);
 }
 
 void ImageViewer::slotLoad(const QString& path)
 {
-    slotLoad(QImage(path));
+    // Any file may be opened here: an oversized picture shows as none.
+    QImageReader reader(path);
+    slotLoad(MTools::readBoundedPicture(reader));
 }
 
 void ImageViewer::slotLoad(const QImage& image)
 {
-    imageArea_->setPixmap(QPixmap::fromImage(image));
+    m_imageArea->setPixmap(QPixmap::fromImage(image));
 }
 
 void ImageViewer::slotZoom(int value)
 {
-    imageArea_->setInfoText("<H1>" + QString::number(value) + "%</H1>");
+    m_imageArea->setInfoText("<H1>" + QString::number(value) + "%</H1>");
     {
-        const QSignalBlocker block(fitButton_);
-        fitButton_->setChecked(false);
+        const QSignalBlocker block(m_fitButton);
+        m_fitButton->setChecked(false);
     }
     {
-        const QSignalBlocker block(actualPixelsButton_);
-        actualPixelsButton_->setChecked(slider_->value() == 100);
+        const QSignalBlocker block(m_actualPixelsButton);
+        m_actualPixelsButton->setChecked(m_slider->value() == 100);
     }
-    imageArea_->slotZoom(value);
+    m_imageArea->slotZoom(value);
 }
 
 void ImageViewer::slotActualPixels()
 {
     {
-        const QSignalBlocker block(fitButton_);
-        fitButton_->setChecked(false);
+        const QSignalBlocker block(m_fitButton);
+        m_fitButton->setChecked(false);
     }
-    if (!actualPixelsButton_->isChecked())
+    if (!m_actualPixelsButton->isChecked())
         return;
     // At 100 already the slider reports no change, so zoom here.
-    if (slider_->value() == 100)
+    if (m_slider->value() == 100)
         slotZoom(100);
-    slider_->setValue(100);
+    m_slider->setValue(100);
 }
 
 void ImageViewer::slotFitScreen()
 {
-    imageArea_->setInfoText(QString());
-    imageArea_->slotHideInfo();
-    actualPixelsButton_->setChecked(false);
-    imageArea_->slotFitScreen();
+    m_imageArea->setInfoText(QString());
+    m_imageArea->slotHideInfo();
+    m_actualPixelsButton->setChecked(false);
+    m_imageArea->slotFitScreen();
 }
 
 void ImageViewer::slotIncZoom()
 {
-    if (slider_->value() <= 99)
-        slider_->setValue(slider_->value() + 1);
+    if (m_slider->value() <= 99)
+        m_slider->setValue(m_slider->value() + 1);
 }
 
 void ImageViewer::slotDecZoom()
 {
-    if (slider_->value() >= 2)
-        slider_->setValue(slider_->value() - 1);
+    if (m_slider->value() >= 2)
+        m_slider->setValue(m_slider->value() - 1);
 }
 
 void ImageViewer::slotShowInfo()
 {
-    slotZoom(slider_->value());
+    slotZoom(m_slider->value());
 }
 
 void ImageViewer::slotSysPreview()
@@ -381,7 +365,7 @@ void ImageViewer::slotSysPreview()
     // to the desktop only when the picture really got there.
     const QString path = App::workDirectory(true) + "preview.png";
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !imageArea_->pixmap().save(&file, "png") || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !m_imageArea->pixmap().save(&file, "png") || !file.commit())
         return;
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         emit systemPreviewOpened();
@@ -393,91 +377,6 @@ void openPath(const QString& text)
         QDesktopServices::openUrl(QUrl::fromLocalFile(text));
     else
         QDesktopServices::openUrl(QUrl(text, QUrl::TolerantMode));
-}
-
-// ---- WindowTitle ----------------------------------------------------------
-
-WindowTitle::WindowTitle(QWidget* parent)
-    : QFrame(parent)
-{
-    setCursor(Qt::ArrowCursor);
-    titleBar_ = new QFrame(this);
-    titleBar_->setObjectName("WindowTitleBar");
-    auto* own = new QVBoxLayout(this);
-    own->setContentsMargins(0, 0, 0, 0);
-    own->setSpacing(0);
-    own->addWidget(titleBar_);
-
-    toolsWidget_ = new QWidget(titleBar_);
-    toolsWidget_->setObjectName("WindowTitleTools");
-    QPushButton* zoomInButton = flatButton(QString(), "ZoomInButton", titleBar_);
-    QPushButton* zoomOutButton = flatButton(QString(), "ZoomOutButton", titleBar_);
-    hundredPercentButton_ = flatButton(QString(), "100PercentButton", titleBar_);
-    optimizeButton_ = flatButton(QString(), "AlwaysOptimizeButton", titleBar_);
-    optimizeButton_->setCheckable(true);
-    optimizeButton_->setChecked(true);
-    optimizeButton_->setFixedSize(32, 32);
-    closeButton_ = flatButton(QString(), "CloseButton", titleBar_);
-
-    actionsButton_ = flatButton(tr("Actions"), "Actions", this);
-    actionsButton_->hide();
-    actionsMenu_ = new QMenu(actionsButton_);
-    actionsMenu_->addAction(tr("Save as..."));
-    actionsMenu_->addAction(tr("Open with default program"));
-    actionsMenu_->addSeparator();
-    actionsMenu_->addAction(tr("Forward via chat"));
-    actionsMenu_->addAction(tr("Forward via e-mail"));
-    actionsButton_->setMenu(actionsMenu_);
-
-    QHBoxLayout* tools = tightRow();
-    tools->addWidget(zoomInButton);
-    tools->addWidget(zoomOutButton);
-    tools->addWidget(hundredPercentButton_);
-    tools->addWidget(optimizeButton_);
-    tools->addStretch();
-    auto* bar = new QHBoxLayout(titleBar_);
-    bar->setContentsMargins(5, 5, 5, 5);
-    bar->setSpacing(3);
-    bar->addWidget(toolsWidget_);
-    bar->addLayout(tools);
-    bar->addWidget(closeButton_);
-
-    connect(actionsMenu_, SIGNAL(aboutToShow()), this, SLOT(slotMenuAboutToShow()));
-    connect(actionsMenu_, SIGNAL(aboutToHide()), this, SLOT(slotMenuAboutToHide()));
-    connect(closeButton_, SIGNAL(clicked()), this, SIGNAL(closeWindow()));
-}
-
-void WindowTitle::setToolsLayout(QLayout* layout)
-{
-    // A second call replaces the first layout; its widgets stay children of
-    // the tools place.
-    delete toolsWidget_->layout();
-    QHBoxLayout* box = tightRow();
-    box->addLayout(layout);
-    toolsWidget_->setLayout(box);
-}
-
-void WindowTitle::slotMenuAboutToShow()
-{
-    menuOpen_ = true;
-}
-
-void WindowTitle::slotMenuAboutToHide()
-{
-    menuOpen_ = false;
-}
-
-void WindowTitle::mousePressEvent(QMouseEvent* event)
-{
-    pressOffset_ = (event->localPos() - QPointF(titleBar_->pos())).toPoint();
-    QFrame::mousePressEvent(event);
-}
-
-void WindowTitle::mouseMoveEvent(QMouseEvent* event)
-{
-    emit changePosition(event->screenPos().toPoint() - pressOffset_);
-    QFrame::mouseMoveEvent(event);
-    event->accept();
 }
 
 } // namespace QMWidgets

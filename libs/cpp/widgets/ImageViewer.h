@@ -3,12 +3,9 @@
 #include <QFrame>
 #include <QImage>
 #include <QPixmap>
-#include <QPoint>
 #include <QString>
 
 class QLabel;
-class QLayout;
-class QMenu;
 class QMovie;
 class QPushButton;
 class QScrollArea;
@@ -27,7 +24,7 @@ public:
     explicit ImageArea(QWidget* parent = nullptr);
 
     void setPixmap(const QPixmap& pixmap);
-    QPixmap pixmap() const { return picture_; }
+    QPixmap pixmap() const { return m_picture; }
     // Shows the picture again in the current mode, for the current size.
     void refresh();
     // A non-empty text is shown in the information label; an empty one
@@ -35,9 +32,9 @@ public:
     void setInfoText(const QString& text);
     void setNavigationHidden(bool hidden);
 
-    int zoom() const { return zoom_; }
-    bool isFitMode() const { return fitMode_; }
-    QMovie* loadingMovie() const { return loadingMovie_; }
+    int zoom() const { return m_zoom; }
+    bool isFitMode() const { return m_fitMode; }
+    QMovie* loadingMovie() const { return m_loadingMovie; }
 
 signals:
     void next();
@@ -63,17 +60,17 @@ private:
     QPixmap scaledPicture(const QSize& size) const;
     void startLoading();
 
-    QScrollArea* scrollArea_;
-    QLabel* previewLabel_;
-    int zoom_ = 100;
-    QPixmap picture_;
-    bool fitMode_ = true;
-    QPushButton* nextButton_;
-    QPushButton* previousButton_;
-    QLabel* infoLabel_;
-    QLabel* loadingLabel_;
-    QMovie* loadingMovie_;
-    bool navigationHidden_ = false;
+    QScrollArea* m_scrollArea;
+    QLabel* m_previewLabel;
+    int m_zoom = 100;
+    QPixmap m_picture;
+    bool m_fitMode = true;
+    QPushButton* m_nextButton;
+    QPushButton* m_previousButton;
+    QLabel* m_infoLabel;
+    QLabel* m_loadingLabel;
+    QMovie* m_loadingMovie;
+    bool m_navigationHidden = false;
 };
 
 // The picture area in a frame with a zoom slider, zoom step buttons,
@@ -88,7 +85,7 @@ public:
 
     void setInfoText(const QString& text);
     void setNavigationHidden(bool hidden);
-    ImageArea* imageArea() const { return imageArea_; }
+    ImageArea* imageArea() const { return m_imageArea; }
 
 signals:
     void next();
@@ -108,52 +105,14 @@ public slots:
     void slotShowInfo();
 
 private:
-    ImageArea* imageArea_;
-    QSlider* slider_;
-    QPushButton* fitButton_;
-    QPushButton* actualPixelsButton_;
+    ImageArea* m_imageArea;
+    QSlider* m_slider;
+    QPushButton* m_fitButton;
+    QPushButton* m_actualPixelsButton;
 };
 
 // Opens a local file, or else an address, with the desktop's default
 // handler.
 void openPath(const QString& text);
-
-// A title bar of the window's own, for a window without the system's
-// frame: dragging it reports where the window should go, so that the
-// grabbed point stays under the cursor, and its close button asks to close.
-class WindowTitle : public QFrame
-{
-    Q_OBJECT
-public:
-    explicit WindowTitle(QWidget* parent = nullptr);
-
-    // Installs the owner's tools at the start of the bar.
-    void setToolsLayout(QLayout* layout);
-    bool isMenuOpen() const { return menuOpen_; }
-    QMenu* actionsMenu() const { return actionsMenu_; }
-
-signals:
-    void changePosition(const QPoint& position);
-    void closeWindow();
-
-public slots:
-    void slotMenuAboutToShow();
-    void slotMenuAboutToHide();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    QFrame* titleBar_;
-    QWidget* toolsWidget_;
-    QPushButton* hundredPercentButton_;
-    QPushButton* optimizeButton_;
-    QPushButton* closeButton_;
-    QPushButton* actionsButton_;
-    QMenu* actionsMenu_;
-    QPoint pressOffset_;
-    bool menuOpen_ = false;
-};
 
 } // namespace QMWidgets

@@ -18,29 +18,29 @@ InputDialog::InputDialog(const QString& caption, QWidget* parent, Qt::WindowFlag
     : QDialog(parent)
 {
     setObjectName("InputDialog");
-    stack_ = new QStackedWidget;
-    spinBox_ = new QSpinBox;
-    lineEdit_ = new QLineEdit;
-    lineEdit_->setFixedHeight(32);
-    stack_->addWidget(spinBox_);
-    stack_->addWidget(lineEdit_);
+    m_stack = new QStackedWidget;
+    m_spinBox = new QSpinBox;
+    m_lineEdit = new QLineEdit;
+    m_lineEdit->setFixedHeight(32);
+    m_stack->addWidget(m_spinBox);
+    m_stack->addWidget(m_lineEdit);
     setMode(mode);
 
-    okButton_ = new QPushButton(tr("Ok"));
-    cancelButton_ = new QPushButton(tr("Cancel"));
-    initPushButton(okButton_);
-    initPushButton(cancelButton_);
-    connect(okButton_, &QPushButton::clicked, this, &InputDialog::accept);
-    connect(cancelButton_, &QPushButton::clicked, this, &InputDialog::reject);
+    m_okButton = new QPushButton(tr("Ok"));
+    m_cancelButton = new QPushButton(tr("Cancel"));
+    initPushButton(m_okButton);
+    initPushButton(m_cancelButton);
+    connect(m_okButton, &QPushButton::clicked, this, &InputDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &InputDialog::reject);
 
     QBoxLayout* row = newButtonBox();
     row->addStretch(1);
-    row->addWidget(okButton_);
-    row->addWidget(cancelButton_);
+    row->addWidget(m_okButton);
+    row->addWidget(m_cancelButton);
 
     auto* content = new QVBoxLayout;
     content->addWidget(new QLabel(caption));
-    content->addWidget(stack_);
+    content->addWidget(m_stack);
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(10, 10, 10, 10);
@@ -51,11 +51,11 @@ InputDialog::InputDialog(const QString& caption, QWidget* parent, Qt::WindowFlag
 
 void InputDialog::setMode(int mode)
 {
-    mode_ = mode;
-    QWidget* page = mode == 0 ? static_cast<QWidget*>(spinBox_) : mode == 1 ? lineEdit_ : nullptr;
+    m_mode = mode;
+    QWidget* page = mode == 0 ? static_cast<QWidget*>(m_spinBox) : mode == 1 ? m_lineEdit : nullptr;
     if (!page)
         return;
-    stack_->setCurrentWidget(page);
+    m_stack->setCurrentWidget(page);
     page->setFocus(Qt::OtherFocusReason);
 }
 

@@ -20,10 +20,10 @@ public:
                 int unused = 1, int mode = 1);
 
     void setMode(int mode);
-    int mode() const { return mode_; }
-    QSpinBox* spinBox() const { return spinBox_; }
-    QLineEdit* lineEdit() const { return lineEdit_; }
-    QStackedWidget* stack() const { return stack_; }
+    int mode() const { return m_mode; }
+    QSpinBox* spinBox() const { return m_spinBox; }
+    QLineEdit* lineEdit() const { return m_lineEdit; }
+    QStackedWidget* stack() const { return m_stack; }
 
     static QString getText(QWidget* parent, const QString& title, const QString& caption,
                            QLineEdit::EchoMode echo = QLineEdit::Normal, const QString& text = QString(),
@@ -37,12 +37,12 @@ public slots:
     void reject() override;
 
 private:
-    QSpinBox* spinBox_;
-    QLineEdit* lineEdit_;
-    QPushButton* okButton_;
-    QPushButton* cancelButton_;
-    QStackedWidget* stack_;
-    int mode_ = -1;
+    QSpinBox* m_spinBox;
+    QLineEdit* m_lineEdit;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
+    QStackedWidget* m_stack;
+    int m_mode = -1;
 };
 
 } // namespace QMWidgets

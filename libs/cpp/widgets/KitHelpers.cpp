@@ -22,7 +22,7 @@ namespace {
 
 qreal storedOpacity(const char* key)
 {
-    return opacityForTransparency(App::settingsValue(QLatin1String(key), 35).toInt());
+    return opacityForTransparency(App::settingsInt(QLatin1String(key), 35, 0, 100));
 }
 
 } // namespace
@@ -32,6 +32,22 @@ void setObjectNameAndToolTip(QWidget* widget, const QString& objectName, const Q
     widget->setObjectName(objectName);
     if (!toolTip.isEmpty())
         widget->setToolTip(toolTip);
+}
+
+QPushButton* flatButton(const QString& text, const QString& objectName, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setFlat(true);
+    return button;
+}
+
+QHBoxLayout* tightRow()
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    return row;
 }
 
 void initPushButton(QPushButton* button)
@@ -84,33 +100,33 @@ QPixmap grabDesktop()
 
 ComboProgress::ComboProgress(QWidget* parent)
     : QWidget(parent)
-    , bar_(new QProgressBar)
-    , stopButton_(new QPushButton)
-    , label_(new QLabel)
+    , m_bar(new QProgressBar)
+    , m_stopButton(new QPushButton)
+    , m_label(new QLabel)
 {
-    setObjectNameAndToolTip(stopButton_, "ComboProgressStop", tr("Stop"));
-    stopButton_->setFixedSize(20, 20);
-    stopButton_->setFlat(true);
-    connect(stopButton_, &QPushButton::clicked, this, &ComboProgress::slotStopPressed);
+    setObjectNameAndToolTip(m_stopButton, "ComboProgressStop", tr("Stop"));
+    m_stopButton->setFixedSize(20, 20);
+    m_stopButton->setFlat(true);
+    connect(m_stopButton, &QPushButton::clicked, this, &ComboProgress::slotStopPressed);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(bar_);
-    layout->addWidget(stopButton_);
-    layout->addWidget(label_);
+    layout->addWidget(m_bar);
+    layout->addWidget(m_stopButton);
+    layout->addWidget(m_label);
     showLabel(true);
 }
 
 int ComboProgress::value() const
 {
-    return bar_->value();
+    return m_bar->value();
 }
 
 void ComboProgress::showLabel(bool on)
 {
-    label_->setVisible(on);
-    bar_->setVisible(!on);
-    stopButton_->setVisible(!on);
+    m_label->setVisible(on);
+    m_bar->setVisible(!on);
+    m_stopButton->setVisible(!on);
 }
 
 void ComboProgress::slotSetProgress(int progress)
@@ -119,16 +135,16 @@ void ComboProgress::slotSetProgress(int progress)
         showLabel(true);
         return;
     }
-    if (label_->isVisibleTo(this))
+    if (m_label->isVisibleTo(this))
         showLabel(false);
-    stopped_ = false;
-    bar_->setValue(progress);
+    m_stopped = false;
+    m_bar->setValue(progress);
 }
 
 void ComboProgress::slotStopPressed()
 {
-    stopped_ = true;
-    if (!label_->isVisibleTo(this))
+    m_stopped = true;
+    if (!m_label->isVisibleTo(this))
         showLabel(true);
 }
 
@@ -136,7 +152,7 @@ void ComboProgress::slotStopPressed()
 
 BubbleWindow::BubbleWindow(QWidget* parent, const QColor& color)
     : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint)
-    , color_(color)
+    , m_color(color)
 {
     setAttribute(Qt::WA_TranslucentBackground);
 }
@@ -180,22 +196,22 @@ void BubbleWindow::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QBrush(color_), 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
-    painter.setBrush(QBrush(color_, Qt::SolidPattern));
-    painter.drawPolygon(outline(width(), height(), arrowAtBottom_), Qt::OddEvenFill);
+    painter.setPen(QPen(QBrush(m_color), 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    painter.setBrush(QBrush(m_color, Qt::SolidPattern));
+    painter.drawPolygon(outline(width(), height(), m_arrowAtBottom), Qt::OddEvenFill);
 }
 
 void BubbleWindow::showEvent(QShowEvent* event)
 {
-    if (showAnimation_)
-        showAnimation_->start(QAbstractAnimation::KeepWhenStopped);
+    if (m_showAnimation)
+        m_showAnimation->start(QAbstractAnimation::KeepWhenStopped);
     QFrame::showEvent(event);
 }
 
 void BubbleWindow::hideEvent(QHideEvent* event)
 {
-    if (hideAnimation_)
-        hideAnimation_->start(QAbstractAnimation::KeepWhenStopped);
+    if (m_hideAnimation)
+        m_hideAnimation->start(QAbstractAnimation::KeepWhenStopped);
     QFrame::hideEvent(event);
 }
 
@@ -203,66 +219,66 @@ void BubbleWindow::hideEvent(QHideEvent* event)
 
 ComboSlider::ComboSlider(const QString& title, QWidget* parent)
     : QFrame(parent)
-    , title_(new QLabel(title))
-    , slider_(new QSlider(Qt::Horizontal))
-    , spin_(new QSpinBox)
-    , suffix_(new QLabel)
+    , m_title(new QLabel(title))
+    , m_slider(new QSlider(Qt::Horizontal))
+    , m_spin(new QSpinBox)
+    , m_suffix(new QLabel)
 {
-    slider_->setTickPosition(QSlider::TicksBothSides);
-    slider_->setTickInterval(20);
-    suffix_->hide();
+    m_slider->setTickPosition(QSlider::TicksBothSides);
+    m_slider->setTickInterval(20);
+    m_suffix->hide();
     if (title.isEmpty())
-        title_->hide();
-    connect(slider_, &QSlider::valueChanged, spin_, &QSpinBox::setValue);
-    connect(spin_, QOverload<int>::of(&QSpinBox::valueChanged), this, &ComboSlider::slotSpinValueChanged);
+        m_title->hide();
+    connect(m_slider, &QSlider::valueChanged, m_spin, &QSpinBox::setValue);
+    connect(m_spin, QOverload<int>::of(&QSpinBox::valueChanged), this, &ComboSlider::slotSpinValueChanged);
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(title_);
-    layout->addWidget(slider_);
-    layout->addWidget(spin_);
-    layout->addWidget(suffix_);
+    layout->addWidget(m_title);
+    layout->addWidget(m_slider);
+    layout->addWidget(m_spin);
+    layout->addWidget(m_suffix);
 }
 
 void ComboSlider::slotSpinValueChanged(int value)
 {
-    const bool blocked = slider_->blockSignals(true);
-    slider_->setValue(value);
+    const bool blocked = m_slider->blockSignals(true);
+    m_slider->setValue(value);
     emit sliderMoved(value);
-    slider_->blockSignals(blocked);
+    m_slider->blockSignals(blocked);
 }
 
 void ComboSlider::setRange(int minimum, int maximum)
 {
-    slider_->setRange(minimum, maximum);
-    spin_->setRange(minimum, maximum);
+    m_slider->setRange(minimum, maximum);
+    m_spin->setRange(minimum, maximum);
 }
 
 void ComboSlider::setValue(int value)
 {
-    slider_->setValue(value);
-    spin_->setValue(value);
+    m_slider->setValue(value);
+    m_spin->setValue(value);
 }
 
 int ComboSlider::value() const
 {
-    return slider_->value();
+    return m_slider->value();
 }
 
 void ComboSlider::setSingleStep(int step)
 {
-    slider_->setSingleStep(step);
+    m_slider->setSingleStep(step);
 }
 
 void ComboSlider::setTickInterval(int interval)
 {
-    slider_->setTickInterval(interval);
+    m_slider->setTickInterval(interval);
 }
 
 void ComboSlider::setSuffixText(const QString& text)
 {
-    suffix_->setText(text);
-    suffix_->setVisible(!text.isEmpty());
+    m_suffix->setText(text);
+    m_suffix->setVisible(!text.isEmpty());
 }
 
 } // namespace QMWidgets

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QAbstractAnimation;
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -25,6 +26,10 @@ void applyMenuTransparency(QWidget* widget);
 // The opacity that a stored transparency value gives.
 qreal opacityForTransparency(int value);
 QPixmap grabDesktop();
+// A flat push button whose object name lets the style sheet draw it.
+QPushButton* flatButton(const QString& text, const QString& objectName, QWidget* parent);
+// A horizontal row without margins or spacing.
+QHBoxLayout* tightRow();
 
 // A progress bar with a stop button that gives way to a label when idle.
 class ComboProgress : public QWidget
@@ -34,21 +39,21 @@ public:
     explicit ComboProgress(QWidget* parent = nullptr);
 
     int value() const;
-    bool isStopped() const { return stopped_; }
-    QLabel* label() const { return label_; }
+    bool isStopped() const { return m_stopped; }
+    QLabel* label() const { return m_label; }
     void showLabel(bool on);
-    QProgressBar* progressBar() const { return bar_; }
-    QPushButton* stopButton() const { return stopButton_; }
+    QProgressBar* progressBar() const { return m_bar; }
+    QPushButton* stopButton() const { return m_stopButton; }
 
 public slots:
     void slotSetProgress(int progress);
     void slotStopPressed();
 
 private:
-    QProgressBar* bar_;
-    QPushButton* stopButton_;
-    QLabel* label_;
-    bool stopped_ = false;
+    QProgressBar* m_bar;
+    QPushButton* m_stopButton;
+    QLabel* m_label;
+    bool m_stopped = false;
 };
 
 // A frameless, translucent speech bubble with an arrow at the top or bottom.
@@ -58,10 +63,10 @@ class BubbleWindow : public QFrame
 public:
     BubbleWindow(QWidget* parent, const QColor& color);
 
-    void setColor(const QColor& color) { color_ = color; }
-    void setArrowAtBottom(bool bottom) { arrowAtBottom_ = bottom; }
-    void setShowAnimation(QAbstractAnimation* animation) { showAnimation_ = animation; }
-    void setHideAnimation(QAbstractAnimation* animation) { hideAnimation_ = animation; }
+    void setColor(const QColor& color) { m_color = color; }
+    void setArrowAtBottom(bool bottom) { m_arrowAtBottom = bottom; }
+    void setShowAnimation(QAbstractAnimation* animation) { m_showAnimation = animation; }
+    void setHideAnimation(QAbstractAnimation* animation) { m_hideAnimation = animation; }
     void hideOnMousePress();
     // The outline of the bubble for a given size.
     static QPolygonF outline(int width, int height, bool arrowAtBottom);
@@ -77,10 +82,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QAbstractAnimation* showAnimation_ = nullptr;
-    QAbstractAnimation* hideAnimation_ = nullptr;
-    bool arrowAtBottom_ = false;
-    QColor color_;
+    QAbstractAnimation* m_showAnimation = nullptr;
+    QAbstractAnimation* m_hideAnimation = nullptr;
+    bool m_arrowAtBottom = false;
+    QColor m_color;
 };
 
 // A titled slider coupled to a spin box.
@@ -97,10 +102,10 @@ public:
     void setTickInterval(int interval);
     void setSuffixText(const QString& text);
 
-    QLabel* titleLabel() const { return title_; }
-    QSlider* slider() const { return slider_; }
-    QSpinBox* spinBox() const { return spin_; }
-    QLabel* suffixLabel() const { return suffix_; }
+    QLabel* titleLabel() const { return m_title; }
+    QSlider* slider() const { return m_slider; }
+    QSpinBox* spinBox() const { return m_spin; }
+    QLabel* suffixLabel() const { return m_suffix; }
 
 signals:
     void sliderMoved(int value);
@@ -109,10 +114,10 @@ public slots:
     void slotSpinValueChanged(int value);
 
 private:
-    QLabel* title_;
-    QSlider* slider_;
-    QSpinBox* spin_;
-    QLabel* suffix_;
+    QLabel* m_title;
+    QSlider* m_slider;
+    QSpinBox* m_spin;
+    QLabel* m_suffix;
 };
 
 } // namespace QMWidgets

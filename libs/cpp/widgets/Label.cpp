@@ -21,7 +21,7 @@ Label::Label(QWidget* parent)
 
 void Label::setPixmap(const QPixmap& pixmap)
 {
-    pixmap_ = pixmap;
+    m_pixmap = pixmap;
     update();
 }
 
@@ -42,14 +42,14 @@ Label::Placement Label::placement(const QSize& widget, qreal r, const QSize& pic
 void Label::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (pixmap_.isNull())
+    if (m_pixmap.isNull())
         return;
     QPainter painter(this);
-    if (opacity_ < 1.0)
-        painter.setOpacity(opacity_);
+    if (m_opacity < 1.0)
+        painter.setOpacity(m_opacity);
     const qreal r = App::devicePixelRatio();
-    const Placement at = placement(size(), r, pixmap_.size(), scaleMode_);
-    const QPixmap scaled = pixmap_.scaled(at.scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const Placement at = placement(size(), r, m_pixmap.size(), m_scaleMode);
+    const QPixmap scaled = m_pixmap.scaled(at.scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     painter.drawPixmap(at.target, scaled, scaled.rect());
 }
 
@@ -80,33 +80,33 @@ MovieLabel::MovieLabel(const QString& fileName, QWidget* parent)
 {
     setObjectName("MovieLabel");
     setAlignment(Qt::AlignCenter);
-    movie_ = new QMovie(fileName, QByteArray(), this);
-    QLabel::setMovie(movie_);
+    m_movie = new QMovie(fileName, QByteArray(), this);
+    QLabel::setMovie(m_movie);
 }
 
 void MovieLabel::setSpeed(int percent)
 {
-    movie_->setSpeed(percent);
+    m_movie->setSpeed(percent);
 }
 
 void MovieLabel::showEvent(QShowEvent* event)
 {
-    movie_->start();
-    if (stopTimeout_ > 0)
-        QTimer::singleShot(stopTimeout_, movie_, &QMovie::stop);
+    m_movie->start();
+    if (m_stopTimeout > 0)
+        QTimer::singleShot(m_stopTimeout, m_movie, &QMovie::stop);
     QLabel::showEvent(event);
 }
 
 void MovieLabel::hideEvent(QHideEvent* event)
 {
-    movie_->stop();
+    m_movie->stop();
     QLabel::hideEvent(event);
 }
 
 void MovieLabel::resizeEvent(QResizeEvent* event)
 {
     const QSize size = event->size();
-    movie_->setScaledSize(QSize(int(std::lround(size.width() / 1.1)), int(std::lround(size.height() / 1.1))));
+    m_movie->setScaledSize(QSize(int(std::lround(size.width() / 1.1)), int(std::lround(size.height() / 1.1))));
     QLabel::resizeEvent(event);
 }
 

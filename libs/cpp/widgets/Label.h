@@ -18,8 +18,8 @@ public:
     explicit Label(QWidget* parent = nullptr);
 
     void setPixmap(const QPixmap& pixmap);
-    void setScaleMode(int mode) { scaleMode_ = mode; }
-    void setOpacity(const double& opacity) { opacity_ = opacity; }
+    void setScaleMode(int mode) { m_scaleMode = mode; }
+    void setOpacity(const double& opacity) { m_opacity = opacity; }
 
     // The device-pixel size the picture is scaled to and the rectangle, in
     // widget units, it is drawn into.
@@ -34,9 +34,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap pixmap_;
-    int scaleMode_ = 0;
-    double opacity_ = 1.0;
+    QPixmap m_pixmap;
+    int m_scaleMode = 0;
+    double m_opacity = 1.0;
 };
 
 // A small frameless, half-transparent busy window with a caption.
@@ -55,8 +55,8 @@ public:
     explicit MovieLabel(const QString& fileName, QWidget* parent = nullptr);
 
     void setSpeed(int percent);
-    void setStopTimeout(int milliseconds) { stopTimeout_ = milliseconds; }
-    QMovie* movie() const { return movie_; }
+    void setStopTimeout(int milliseconds) { m_stopTimeout = milliseconds; }
+    QMovie* movie() const { return m_movie; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -64,8 +64,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QMovie* movie_;
-    int stopTimeout_ = -1;
+    QMovie* m_movie;
+    int m_stopTimeout = -1;
 };
 
 } // namespace QMWidgets

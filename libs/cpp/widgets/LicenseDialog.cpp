@@ -16,14 +16,14 @@ LicenseDialog::LicenseDialog(QWidget* parent)
     hideMaximizeButton();
     hideMinimizeButton();
     hideCloseButton();
-    setTitle(QCoreApplication::applicationName() + " " + tr("License Agreement"));
+    setTitle(tr("%1 License Agreement").arg(QCoreApplication::applicationName()));
     auto* agree = new QPushButton(tr("&Agree"));
     auto* disagree = new QPushButton(tr("&Disagree"));
     initPushButton(agree);
     initPushButton(disagree);
-    textView_ = new QTextEdit;
-    textView_->setStyleSheet("background:white; color:black");
-    textView_->setReadOnly(true);
+    m_textView = new QTextEdit;
+    m_textView->setStyleSheet("background:white; color:black");
+    m_textView->setReadOnly(true);
     connect(agree, &QPushButton::clicked, this, &LicenseDialog::slotAccept);
     connect(disagree, &QPushButton::clicked, this, &TopWidget::reject);
 
@@ -36,7 +36,7 @@ LicenseDialog::LicenseDialog(QWidget* parent)
     auto* body = new QVBoxLayout;
     body->setContentsMargins(6, 6, 6, 6);
     body->setSpacing(6);
-    body->addWidget(textView_);
+    body->addWidget(m_textView);
     body->addLayout(row);
     contentLayout()->addLayout(body);
 }
@@ -49,7 +49,7 @@ QString LicenseDialog::settingsKey()
 
 void LicenseDialog::setLicenseText(const QString& html)
 {
-    textView_->setHtml(html);
+    m_textView->setHtml(html);
 }
 
 bool LicenseDialog::accepted()

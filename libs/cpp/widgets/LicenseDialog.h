@@ -15,7 +15,7 @@ public:
     explicit LicenseDialog(QWidget* parent = nullptr);
     void setLicenseText(const QString& html);
     static bool accepted();
-    QTextEdit* textView() const { return textView_; }
+    QTextEdit* textView() const { return m_textView; }
 
 public slots:
     void slotAccept();
@@ -23,7 +23,7 @@ public slots:
 
 private:
     static QString settingsKey();
-    QTextEdit* textView_;
+    QTextEdit* m_textView;
 };
 
 } // namespace QMWidgets

@@ -15,27 +15,29 @@ LinkDialog::LinkDialog(QWidget* parent)
     : QDialog(parent)
 {
     const QString name = QCoreApplication::applicationName();
-    setWindowTitle(name + " Information");
-    rememberCheckBox_ = new QCheckBox;
-    rememberCheckBox_->setChecked(!App::settingsValue("ShowTutoralDialog", true).toBool());
+    setWindowTitle(tr("%1 Information").arg(name));
+    m_rememberCheckBox = new QCheckBox;
+    m_rememberCheckBox->setChecked(!App::settingsValue("ShowTutoralDialog", true).toBool());
     auto* yes = new QPushButton(tr("&Yes"));
     auto* no = new QPushButton(tr("&No"));
     initPushButton(yes);
     initPushButton(no);
     connect(yes, &QPushButton::clicked, this, &LinkDialog::slotGoToLink);
     connect(no, &QPushButton::clicked, this, &LinkDialog::slotReject);
-    connect(rememberCheckBox_, &QCheckBox::toggled, this, &LinkDialog::slotRememberToggled);
+    connect(m_rememberCheckBox, &QCheckBox::toggled, this, &LinkDialog::slotRememberToggled);
 
     auto* picture = new QLabel;
     picture->setStyleSheet("QLabel{background-image: url(:/pix/nemo2.jpg);}");
     picture->setFixedSize(360, 177);
-    picture->setText("<CENTER><H3>" + tr("Would you like to see what you can do<BR>with %1?").arg(name)
-                     + tr("<BR>(Watch the Video Introduction)</H3></CENTER>"));
+    picture->setText(
+        "<CENTER><H3>"
+        + tr("Would you like to see what you can do<BR>with %1?<BR>(Watch the Video Introduction)").arg(name)
+        + "</H3></CENTER>");
 
     auto* checkRow = new QHBoxLayout;
     checkRow->setContentsMargins(0, 0, 0, 0);
     checkRow->setSpacing(1);
-    checkRow->addWidget(rememberCheckBox_);
+    checkRow->addWidget(m_rememberCheckBox);
     checkRow->addWidget(new QLabel(tr("Do not show this dialog again")));
     checkRow->addStretch(1);
 

@@ -13,7 +13,7 @@ class LinkDialog : public QDialog
     Q_OBJECT
 public:
     explicit LinkDialog(QWidget* parent = nullptr);
-    QCheckBox* rememberCheckBox() const { return rememberCheckBox_; }
+    QCheckBox* rememberCheckBox() const { return m_rememberCheckBox; }
     // The tutorial page for the application's language.
     static QString tutorialUrl();
 
@@ -23,7 +23,7 @@ public slots:
     void slotRememberToggled(bool on);
 
 private:
-    QCheckBox* rememberCheckBox_;
+    QCheckBox* m_rememberCheckBox;
 };
 
 } // namespace QMWidgets

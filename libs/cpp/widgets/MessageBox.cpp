@@ -23,13 +23,13 @@ MMessageBox::MMessageBox(int kind, const QString& title, const QString& text, in
     setObjectName("MessageBox");
     setWindowTitle(title);
 
-    textLabel_ = new QLabel;
-    iconLabel_ = new QLabel;
-    textLabel_->setWordWrap(true);
-    textLabel_->setText(text);
+    m_textLabel = new QLabel;
+    m_iconLabel = new QLabel;
+    m_textLabel->setWordWrap(true);
+    m_textLabel->setText(text);
     const QPixmap pixmap = kindPixmap(kind);
-    iconLabel_->setFixedSize(pixmap.width() + 5, pixmap.height() + 5);
-    iconLabel_->setPixmap(pixmap);
+    m_iconLabel->setFixedSize(pixmap.width() + 5, pixmap.height() + 5);
+    m_iconLabel->setPixmap(pixmap);
 
     QBoxLayout* row = newButtonBox();
     row->setContentsMargins(1, 1, 1, 1);
@@ -71,8 +71,8 @@ MMessageBox::MMessageBox(int kind, const QString& title, const QString& text, in
     auto* top = new QHBoxLayout;
     top->setContentsMargins(1, 1, 1, 1);
     top->setSpacing(1);
-    top->addWidget(iconLabel_);
-    top->addWidget(textLabel_);
+    top->addWidget(m_iconLabel);
+    top->addWidget(m_textLabel);
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(5, 5, 5, 5);

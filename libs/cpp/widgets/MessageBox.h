@@ -26,8 +26,8 @@ public:
     static int critical(QWidget* parent, const QString& title, const QString& text, int buttons);
     static int question(QWidget* parent, const QString& title, const QString& text, int buttons);
 
-    QLabel* textLabel() const { return textLabel_; }
-    QLabel* iconLabel() const { return iconLabel_; }
+    QLabel* textLabel() const { return m_textLabel; }
+    QLabel* iconLabel() const { return m_iconLabel; }
 
 public slots:
     void slotOk();
@@ -45,8 +45,8 @@ private:
     static QPixmap kindPixmap(int kind);
     static int run(int kind, QWidget* parent, const QString& title, const QString& text, int buttons);
 
-    QLabel* textLabel_;
-    QLabel* iconLabel_;
+    QLabel* m_textLabel;
+    QLabel* m_iconLabel;
 };
 
 } // namespace QMWidgets

@@ -82,56 +82,56 @@ void ColorWidgetPopup::slotColorChanged()
         if (!image.isNull())
             emit colorChanged(QColor(image.pixel(0, 0)));
     }
-    underMouse_ = false;
+    m_underMouse = false;
     hide();
 }
 
 void ColorWidgetPopup::enterEvent(QEvent* event)
 {
-    underMouse_ = true;
+    m_underMouse = true;
     QWidget::enterEvent(event);
 }
 
 void ColorWidgetPopup::leaveEvent(QEvent* event)
 {
-    underMouse_ = false;
+    m_underMouse = false;
     hide();
     QWidget::leaveEvent(event);
 }
 
 ColorWidget::ColorWidget(QWidget* parent)
     : QWidget(parent)
-    , popup_(new ColorWidgetPopup(this, Qt::ToolTip))
+    , m_popup(new ColorWidgetPopup(this, Qt::ToolTip))
 {
     setAttribute(Qt::WA_MouseTracking);
     setMinimumSize(10, 10);
-    popup_->hide();
-    popup_->setWindowOpacity(1.0);
-    connect(popup_, &ColorWidgetPopup::colorChanged, this, &ColorWidget::slotColorChanged);
+    m_popup->hide();
+    m_popup->setWindowOpacity(1.0);
+    connect(m_popup, &ColorWidgetPopup::colorChanged, this, &ColorWidget::slotColorChanged);
 }
 
 void ColorWidget::setColor(const QColor& color)
 {
-    color_ = color;
+    m_color = color;
     repaint();
 }
 
 void ColorWidget::setPopupOpacity(float opacity)
 {
-    popup_->setWindowOpacity(opacity);
+    m_popup->setWindowOpacity(opacity);
 }
 
 void ColorWidget::slotColorChanged(const QColor& color)
 {
-    color_ = color;
+    m_color = color;
     repaint();
     emit colorChanged(color);
 }
 
 void ColorWidget::mousePressEvent(QMouseEvent* event)
 {
-    popup_->move(mapToGlobal(QPoint(0, 0)) + QPoint(0, height()));
-    popup_->setVisible(!popup_->isVisible());
+    m_popup->move(mapToGlobal(QPoint(0, 0)) + QPoint(0, height()));
+    m_popup->setVisible(!m_popup->isVisible());
     QWidget::mousePressEvent(event);
 }
 
@@ -140,7 +140,7 @@ void ColorWidget::paintEvent(QPaintEvent*)
     const int w = width();
     const int h = height();
     QPainter p(this);
-    p.setBrush(color_);
+    p.setBrush(m_color);
     p.drawRect(0, 0, w - 1, h - 1);
     QRadialGradient shine(QPointF(5, 5), w / 2, QPointF(5, 5));
     shine.setColorAt(0, Qt::white);
@@ -154,86 +154,86 @@ void ColorWidget::paintEvent(QPaintEvent*)
 
 DateWidget::DateWidget(int yearOffset, QWidget* parent)
     : QWidget(parent)
-    , day_(new QComboBox)
-    , month_(new QComboBox)
-    , year_(new QComboBox)
+    , m_day(new QComboBox)
+    , m_month(new QComboBox)
+    , m_year(new QComboBox)
 {
     setMinimumWidth(300);
-    day_->setMaximumWidth(80);
-    month_->setMaximumWidth(110);
-    year_->setMaximumWidth(90);
-    day_->setMinimumWidth(50);
-    month_->setMinimumWidth(90);
-    year_->setMinimumWidth(70);
-    for (QComboBox* box : {day_, month_, year_})
+    m_day->setMaximumWidth(80);
+    m_month->setMaximumWidth(110);
+    m_year->setMaximumWidth(90);
+    m_day->setMinimumWidth(50);
+    m_month->setMinimumWidth(90);
+    m_year->setMinimumWidth(70);
+    for (QComboBox* box : {m_day, m_month, m_year})
         connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DateWidget::dataChanged);
     for (int m = 1; m <= 12; ++m)
-        month_->addItem(MTools::monthName(m));
-    connect(month_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DateWidget::slotMonthChanged);
-    year_->addItem(QString());
+        m_month->addItem(MTools::monthName(m));
+    connect(m_month, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DateWidget::slotMonthChanged);
+    m_year->addItem(QString());
     const int newest = QDate::currentDate().year() + yearOffset;
     for (int y = newest; y >= newest - 130; --y)
-        year_->addItem(QString::number(y));
+        m_year->addItem(QString::number(y));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
-    layout->addWidget(day_);
-    layout->addWidget(month_);
-    layout->addWidget(year_);
+    layout->addWidget(m_day);
+    layout->addWidget(m_month);
+    layout->addWidget(m_year);
     layout->addStretch(1);
     for (int d = 1; d <= 31; ++d)
-        day_->addItem(QString::number(d));
+        m_day->addItem(QString::number(d));
 }
 
 int DateWidget::day() const
 {
-    return day_->currentIndex() + 1;
+    return m_day->currentIndex() + 1;
 }
 
 int DateWidget::month() const
 {
-    return month_->currentIndex() + 1;
+    return m_month->currentIndex() + 1;
 }
 
 int DateWidget::year() const
 {
     bool ok = false;
-    const int y = year_->currentText().toInt(&ok);
+    const int y = m_year->currentText().toInt(&ok);
     return ok ? y : -1;
 }
 
 void DateWidget::setDay(int day)
 {
-    day_->setCurrentIndex(day <= 0 ? 0 : day - 1);
+    m_day->setCurrentIndex(day <= 0 ? 0 : day - 1);
 }
 
 void DateWidget::setMonth(int month)
 {
-    month_->setCurrentIndex(month <= 0 ? 0 : month - 1);
+    m_month->setCurrentIndex(month <= 0 ? 0 : month - 1);
 }
 
 void DateWidget::setYear(int year)
 {
     if (year <= 0)
         return;
-    year_->setCurrentIndex(year_->findText(QString::number(year), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_year->setCurrentIndex(m_year->findText(QString::number(year), Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void DateWidget::clear()
 {
-    for (QComboBox* box : {day_, month_, year_})
+    for (QComboBox* box : {m_day, m_month, m_year})
         box->blockSignals(true);
-    year_->setCurrentIndex(0);
-    month_->setCurrentIndex(0);
-    day_->setCurrentIndex(0);
-    for (QComboBox* box : {day_, month_, year_})
+    m_year->setCurrentIndex(0);
+    m_month->setCurrentIndex(0);
+    m_day->setCurrentIndex(0);
+    for (QComboBox* box : {m_day, m_month, m_year})
         box->blockSignals(false);
 }
 
 void DateWidget::setMonthAndYearHidden(bool hidden)
 {
-    month_->setVisible(!hidden);
-    year_->setVisible(!hidden);
+    m_month->setVisible(!hidden);
+    m_year->setVisible(!hidden);
 }
 
 void DateWidget::slotMonthChanged(int)

@@ -19,7 +19,7 @@ public:
     static QColor tableColor(int row, int column);
     QPushButton* createColorButton(const QColor& color);
     QPushButton* cell(int row, int column) const;
-    bool isUnderMouse() const { return underMouse_; }
+    bool isUnderMouse() const { return m_underMouse; }
 
 signals:
     void colorChanged(const QColor& color);
@@ -32,7 +32,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    bool underMouse_ = false;
+    bool m_underMouse = false;
 };
 
 // A colour swatch; a click opens the grid, a choice sets and announces it.
@@ -43,9 +43,9 @@ public:
     explicit ColorWidget(QWidget* parent = nullptr);
 
     void setColor(const QColor& color);
-    QColor color() const { return color_; }
+    QColor color() const { return m_color; }
     void setPopupOpacity(float opacity);
-    ColorWidgetPopup* popup() const { return popup_; }
+    ColorWidgetPopup* popup() const { return m_popup; }
 
 signals:
     void colorChanged(const QColor& color);
@@ -58,8 +58,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ColorWidgetPopup* popup_;
-    QColor color_ = Qt::green;
+    ColorWidgetPopup* m_popup;
+    QColor m_color = Qt::green;
 };
 
 // Day, month and year boxes with one change signal; the years run back
@@ -79,9 +79,9 @@ public:
     void clear();
     void setMonthAndYearHidden(bool hidden);
 
-    QComboBox* dayBox() const { return day_; }
-    QComboBox* monthBox() const { return month_; }
-    QComboBox* yearBox() const { return year_; }
+    QComboBox* dayBox() const { return m_day; }
+    QComboBox* monthBox() const { return m_month; }
+    QComboBox* yearBox() const { return m_year; }
 
 signals:
     void dataChanged();
@@ -90,9 +90,9 @@ public slots:
     void slotMonthChanged(int);
 
 private:
-    QComboBox* day_;
-    QComboBox* month_;
-    QComboBox* year_;
+    QComboBox* m_day;
+    QComboBox* m_month;
+    QComboBox* m_year;
 };
 
 } // namespace QMWidgets

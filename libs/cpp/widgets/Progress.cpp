@@ -39,7 +39,7 @@ RoundProgress::RoundProgress(QWidget* parent)
 
 void RoundProgress::setValue(const int& value)
 {
-    value_ = value;
+    m_value = value;
     update();
 }
 
@@ -69,7 +69,7 @@ void RoundProgress::paintEvent(QPaintEvent*)
     p.setBrush(disc);
     p.drawEllipse(square);
 
-    const int span = int(value_ * 3.6 * 16);
+    const int span = int(m_value * 3.6 * 16);
     QRadialGradient sector(centre, s / 2, centre);
     sector.setColorAt(0, QColor(0, 10, 0));
     sector.setColorAt(0.9, QColor(0, 100, 0));
@@ -84,7 +84,7 @@ void RoundProgress::paintEvent(QPaintEvent*)
 
     p.setFont(valueFont(s));
     p.setPen(QColor(0, 210, 0));
-    p.drawText(rect(), Qt::AlignCenter, QString::number(value_) + QLatin1Char('%'));
+    p.drawText(rect(), Qt::AlignCenter, QString::number(m_value) + QLatin1Char('%'));
 }
 
 SimpleProgress::SimpleProgress(QWidget* parent)
@@ -92,27 +92,27 @@ SimpleProgress::SimpleProgress(QWidget* parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMinimumHeight(20);
-    busyTimer_ = startTimer(100, Qt::CoarseTimer);
+    m_busyTimer = startTimer(100, Qt::CoarseTimer);
 }
 
 void SimpleProgress::setValue(const int& value)
 {
-    value_ = value;
+    m_value = value;
     // One timer at most, so a repeated 0 does not speed the stripes up.
-    if (value_ == 0 && busyTimer_ == 0)
-        busyTimer_ = startTimer(100, Qt::CoarseTimer);
+    if (m_value == 0 && m_busyTimer == 0)
+        m_busyTimer = startTimer(100, Qt::CoarseTimer);
     update();
 }
 
 void SimpleProgress::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() != busyTimer_)
+    if (event->timerId() != m_busyTimer)
         return QWidget::timerEvent(event);
-    if (value_ != 0) {
-        killTimer(busyTimer_);
-        busyTimer_ = 0;
+    if (m_value != 0) {
+        killTimer(m_busyTimer);
+        m_busyTimer = 0;
     }
-    phase_ = phase_ < width() / 20 ? phase_ + 1 : 0;
+    m_phase = m_phase < width() / 20 ? m_phase + 1 : 0;
     update();
 }
 
@@ -127,12 +127,12 @@ void SimpleProgress::paintEvent(QPaintEvent*)
 
     const QBrush bar(verticalBand(h, QColor(0, 140, 0), QColor(0, 230, 0)));
     p.setBrush(bar);
-    if (value_ != 0) {
-        p.drawRect(QRect(0, 0, value_ * w / 100, h));
+    if (m_value != 0) {
+        p.drawRect(QRect(0, 0, m_value * w / 100, h));
     } else {
         const int v = w / 20;
         for (int i = 0; i <= 20; i += 2) {
-            const int x = i * v + phase_;
+            const int x = i * v + m_phase;
             const QPolygon stripe({QPoint(x - v, 0), QPoint(x, 0), QPoint(x - 2 * v, h), QPoint(x - 3 * v, h)});
             p.drawPolygon(stripe, Qt::OddEvenFill);
         }
@@ -140,39 +140,39 @@ void SimpleProgress::paintEvent(QPaintEvent*)
 
     p.setFont(systemFont(int(h * 0.8)));
     p.setPen(QColor(255, 250, 255));
-    p.drawText(rect(), Qt::AlignCenter, p.fontMetrics().elidedText(caption_, Qt::ElideMiddle, w));
+    p.drawText(rect(), Qt::AlignCenter, p.fontMetrics().elidedText(m_caption, Qt::ElideMiddle, w));
 }
 
 UpdateIndicationDialog::UpdateIndicationDialog(QWidget* parent)
     : QDialog(parent)
-    , animationLabel_(new QLabel)
-    , textLabel_(new QLabel)
-    , animation_(new QMovie(QStringLiteral(":/pix/loading.gif"), QByteArray(), this))
-    , closeTimer_(new QTimer)
+    , m_animationLabel(new QLabel)
+    , m_textLabel(new QLabel)
+    , m_animation(new QMovie(QStringLiteral(":/pix/loading.gif"), QByteArray(), this))
+    , m_closeTimer(new QTimer)
 {
-    closeTimer_->setInterval(10000);
-    connect(closeTimer_, &QTimer::timeout, this, &UpdateIndicationDialog::slotTimeOut);
+    m_closeTimer->setInterval(10000);
+    connect(m_closeTimer, &QTimer::timeout, this, &UpdateIndicationDialog::slotTimeOut);
     setMinimumHeight(70);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowOpacity(0.8);
-    animation_->setSpeed(300);
-    animationLabel_->setMovie(animation_);
+    m_animation->setSpeed(300);
+    m_animationLabel->setMovie(m_animation);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(3);
-    layout->addWidget(animationLabel_);
-    layout->addWidget(textLabel_);
+    layout->addWidget(m_animationLabel);
+    layout->addWidget(m_textLabel);
 }
 
 UpdateIndicationDialog::~UpdateIndicationDialog()
 {
-    delete closeTimer_;
-    delete animationLabel_;
+    delete m_closeTimer;
+    delete m_animationLabel;
 }
 
 void UpdateIndicationDialog::setText(const QString& text)
 {
-    textLabel_->setText(text);
+    m_textLabel->setText(text);
 }
 
 void UpdateIndicationDialog::slotTimeOut()
@@ -182,16 +182,16 @@ void UpdateIndicationDialog::slotTimeOut()
 
 void UpdateIndicationDialog::showEvent(QShowEvent* event)
 {
-    animation_->start();
-    animationLabel_->setFixedSize(animation_->currentPixmap().size());
+    m_animation->start();
+    m_animationLabel->setFixedSize(m_animation->currentPixmap().size());
     QDialog::showEvent(event);
-    closeTimer_->start();
+    m_closeTimer->start();
 }
 
 void UpdateIndicationDialog::hideEvent(QHideEvent* event)
 {
-    animation_->stop();
-    closeTimer_->stop();
+    m_animation->stop();
+    m_closeTimer->stop();
     QDialog::hideEvent(event);
 }
 

@@ -20,7 +20,7 @@ public:
     explicit RoundProgress(QWidget* parent = nullptr);
 
     void setValue(const int& value);
-    int value() const { return value_; }
+    int value() const { return m_value; }
     // The font of the number for a widget whose shorter side is side.
     static QFont valueFont(int side);
 
@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int value_ = 0;
+    int m_value = 0;
 };
 
 // A horizontal bar: a green fill for a percentage, or moving stripes while
@@ -40,22 +40,22 @@ public:
     explicit SimpleProgress(QWidget* parent = nullptr);
 
     void setValue(const int& value);
-    int value() const { return value_; }
-    void setText(const QString& text) { caption_ = text; }
-    QString text() const { return caption_; }
-    int phase() const { return phase_; }
+    int value() const { return m_value; }
+    void setText(const QString& text) { m_caption = text; }
+    QString text() const { return m_caption; }
+    int phase() const { return m_phase; }
     // The id of the timer that moves the stripes, 0 while none runs.
-    int busyTimerId() const { return busyTimer_; }
+    int busyTimerId() const { return m_busyTimer; }
 
 protected:
     void timerEvent(QTimerEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int value_ = 0;
-    QString caption_;
-    int phase_ = 0;
-    int busyTimer_ = 0;
+    int m_value = 0;
+    QString m_caption;
+    int m_phase = 0;
+    int m_busyTimer = 0;
 };
 
 // A small frameless busy window with the loading animation and a line of
@@ -68,8 +68,8 @@ public:
     ~UpdateIndicationDialog() override;
 
     void setText(const QString& text);
-    QTimer* closeTimer() const { return closeTimer_; }
-    QMovie* animation() const { return animation_; }
+    QTimer* closeTimer() const { return m_closeTimer; }
+    QMovie* animation() const { return m_animation; }
 
 public slots:
     void slotTimeOut();
@@ -79,10 +79,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QLabel* animationLabel_;
-    QLabel* textLabel_;
-    QMovie* animation_;
-    QTimer* closeTimer_;
+    QLabel* m_animationLabel;
+    QLabel* m_textLabel;
+    QMovie* m_animation;
+    QTimer* m_closeTimer;
 };
 
 } // namespace QMWidgets

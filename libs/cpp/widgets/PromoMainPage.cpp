@@ -16,49 +16,49 @@ namespace QMWidgets {
 
 PromoAdsBar::PromoAdsBar(QWidget* parent, PromoMenuBar* source)
     : QFrame(parent)
-    , source_(source)
+    , m_source(source)
 {
     setObjectName("AdsBar");
     setCursor(Qt::PointingHandCursor);
 
-    closeButton_ = new QPushButton;
-    closeButton_->setObjectName("AdsBarCloseButton");
-    closeButton_->setFlat(true);
-    closeButton_->setToolTip(tr("Close the banner"));
-    connect(closeButton_, &QPushButton::clicked, this, &PromoAdsBar::slotCloseClicked);
+    m_closeButton = new QPushButton;
+    m_closeButton->setObjectName("AdsBarCloseButton");
+    m_closeButton->setFlat(true);
+    m_closeButton->setToolTip(tr("Close the banner"));
+    connect(m_closeButton, &QPushButton::clicked, this, &PromoAdsBar::slotCloseClicked);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addStretch(1);
-    layout->addWidget(closeButton_);
+    layout->addWidget(m_closeButton);
 
-    timer_ = new QTimer(this);
-    timer_->setInterval(25000);
-    connect(timer_, &QTimer::timeout, this, &PromoAdsBar::slotInsertAd);
+    m_timer = new QTimer(this);
+    m_timer->setInterval(25000);
+    connect(m_timer, &QTimer::timeout, this, &PromoAdsBar::slotInsertAd);
 }
 
 void PromoAdsBar::setInterval(int milliseconds)
 {
-    timer_->setInterval(milliseconds);
+    m_timer->setInterval(milliseconds);
 }
 
 void PromoAdsBar::setAdsLimit(int limit)
 {
-    adsLimit_ = limit;
+    m_adsLimit = limit;
 }
 
 void PromoAdsBar::hideCloseButton()
 {
-    closeButton_->hide();
+    m_closeButton->hide();
 }
 
 void PromoAdsBar::slotInsertAd()
 {
-    if (!source_)
+    if (!m_source)
         return;
-    const QList<QAction*> actions = source_->moreMenuActions();
+    const QList<QAction*> actions = m_source->moreMenuActions();
     const int count = actions.size();
-    const int candidates = (adsLimit_ > 0 && adsLimit_ < count - 1) ? adsLimit_ : count - 1;
+    const int candidates = (m_adsLimit > 0 && m_adsLimit < count - 1) ? m_adsLimit : count - 1;
     // Only entries with a caption can be shown; separators have none. When
     // no candidate has one, the current entry stays.
     QList<QAction*> shown;
@@ -67,13 +67,13 @@ void PromoAdsBar::slotInsertAd()
             shown.append(actions.at(i));
     if (shown.isEmpty())
         return;
-    current_ = shown.at(int(random_.bounded(quint32(shown.size()))));
+    m_current = shown.at(int(m_random.bounded(quint32(shown.size()))));
     repaint();
 }
 
 void PromoAdsBar::slotCloseClicked()
 {
-    if (hideOnClose_)
+    if (m_hideOnClose)
         hide();
     emit closeClicked();
 }
@@ -82,25 +82,25 @@ QRect PromoAdsBar::textRect() const
 {
     const int h = height();
     const int w = width();
-    if (closeButton_->isVisibleTo(this))
+    if (m_closeButton->isVisibleTo(this))
         return QRect(QPoint(h + 10, 0), QPoint(w - 26, h - 1));
     return QRect(QPoint(h + 12, 0), QPoint(w - 13, h - 1));
 }
 
 QString PromoAdsBar::caption() const
 {
-    if (!current_)
+    if (!m_current)
         return QString();
-    return current_->text().replace("&&", "&") + "!";
+    return m_current->text().replace("&&", "&") + "!";
 }
 
 void PromoAdsBar::paintEvent(QPaintEvent* event)
 {
-    if (current_) {
+    if (m_current) {
         QPainter painter(this);
         const int h = height();
         const int ratio = int(App::devicePixelRatio());
-        const QPixmap icon = current_->icon().pixmap(QSize(h * ratio, h * ratio), QIcon::Normal, QIcon::Off);
+        const QPixmap icon = m_current->icon().pixmap(QSize(h * ratio, h * ratio), QIcon::Normal, QIcon::Off);
         painter.drawPixmap(QRect(0, 0, h, h), icon);
         painter.setFont(font());
         painter.setPen(palette().color(foregroundRole()));
@@ -111,9 +111,9 @@ void PromoAdsBar::paintEvent(QPaintEvent* event)
 
 void PromoAdsBar::showEvent(QShowEvent* event)
 {
-    random_.seed(quint32(QTime::currentTime().msec()));
+    m_random.seed(quint32(QTime::currentTime().msec()));
     slotInsertAd();
-    timer_->start();
+    m_timer->start();
     QWidget::showEvent(event);
 }
 
@@ -121,11 +121,11 @@ void PromoAdsBar::mousePressEvent(QMouseEvent* event)
 {
     QWidget::mousePressEvent(event);
     // A banner without an entry has nothing to open and reports no click.
-    if (!current_)
+    if (!m_current)
         return;
-    current_->activate(QAction::Trigger);
+    m_current->activate(QAction::Trigger);
     emit adClicked();
-    if (hideOnClick_)
+    if (m_hideOnClick)
         hide();
 }
 
@@ -133,25 +133,25 @@ void PromoAdsBar::mousePressEvent(QMouseEvent* event)
 
 PromoMainPage::PromoMainPage(QWidget* parent, bool quitViaSignal)
     : QFrame(parent)
-    , menuBar_(new PromoMenuBar(nullptr, quitViaSignal))
+    , m_menuBar(new PromoMenuBar(nullptr, quitViaSignal))
 {
-    connect(menuBar_, &PromoMenuBar::quitApp, this, &PromoMainPage::quitApp);
+    connect(m_menuBar, &PromoMenuBar::quitApp, this, &PromoMainPage::quitApp);
 }
 
 PromoMainPage::~PromoMainPage()
 {
     // A page that never laid its bar out still owns it.
-    if (menuBar_ && !menuBar_->parent())
-        delete menuBar_;
+    if (m_menuBar && !m_menuBar->parent())
+        delete m_menuBar;
 }
 
 PromoAdsBar* PromoMainPage::adsBar()
 {
-    if (!adsBar_) {
-        adsBar_ = new PromoAdsBar(this, menuBar_);
-        connect(adsBar_, &PromoAdsBar::adClicked, this, &PromoMainPage::slotAdClicked);
+    if (!m_adsBar) {
+        m_adsBar = new PromoAdsBar(this, m_menuBar);
+        connect(m_adsBar, &PromoAdsBar::adClicked, this, &PromoMainPage::slotAdClicked);
     }
-    return adsBar_;
+    return m_adsBar;
 }
 
 } // namespace QMWidgets

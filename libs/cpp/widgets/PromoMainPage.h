@@ -23,13 +23,13 @@ public:
 
     void setInterval(int milliseconds);
     void setAdsLimit(int limit);
-    void setHideOnClose(bool hide) { hideOnClose_ = hide; }
-    void setHideOnClick(bool hide) { hideOnClick_ = hide; }
+    void setHideOnClose(bool hide) { m_hideOnClose = hide; }
+    void setHideOnClick(bool hide) { m_hideOnClick = hide; }
     void hideCloseButton();
 
-    QAction* currentAd() const { return current_; }
-    QPushButton* closeButton() const { return closeButton_; }
-    QTimer* rotationTimer() const { return timer_; }
+    QAction* currentAd() const { return m_current; }
+    QPushButton* closeButton() const { return m_closeButton; }
+    QTimer* rotationTimer() const { return m_timer; }
     // Where the caption goes, and the caption as painted.
     QRect textRect() const;
     QString caption() const;
@@ -48,14 +48,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QPointer<PromoMenuBar> source_;
-    QPointer<QAction> current_;
-    QTimer* timer_;
-    int adsLimit_ = 10;
-    bool hideOnClick_ = false;
-    QPushButton* closeButton_;
-    bool hideOnClose_ = false;
-    QRandomGenerator random_;
+    QPointer<PromoMenuBar> m_source;
+    QPointer<QAction> m_current;
+    QTimer* m_timer;
+    int m_adsLimit = 10;
+    bool m_hideOnClick = false;
+    QPushButton* m_closeButton;
+    bool m_hideOnClose = false;
+    QRandomGenerator m_random;
 };
 
 // The frame of every main page: it owns the page's menu bar and, on
@@ -67,7 +67,7 @@ public:
     explicit PromoMainPage(QWidget* parent = nullptr, bool quitViaSignal = false);
     ~PromoMainPage() override;
 
-    PromoMenuBar* promoMenuBar() const { return menuBar_; }
+    PromoMenuBar* promoMenuBar() const { return m_menuBar; }
     PromoAdsBar* adsBar();
 
 signals:
@@ -77,8 +77,8 @@ public slots:
     virtual void slotAdClicked() {}
 
 private:
-    QPointer<PromoMenuBar> menuBar_;
-    PromoAdsBar* adsBar_ = nullptr;
+    QPointer<PromoMenuBar> m_menuBar;
+    PromoAdsBar* m_adsBar = nullptr;
 };
 
 } // namespace QMWidgets

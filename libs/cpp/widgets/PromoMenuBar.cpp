@@ -12,12 +12,12 @@ namespace QMWidgets {
 
 namespace {
 
-QAction* addEntry(QMenu* menu, const QString& iconName, const QString& text, const char* appSlot)
+QAction* addEntry(QMenu* menu, const QString& iconName, const QString& text, void (App::*appSlot)())
 {
     QAction* action = iconName.isEmpty() ? menu->addAction(text) : menu->addAction(QIcon(iconName), text);
     action->setShortcut(QKeySequence());
     if (appSlot && App::instance())
-        QObject::connect(action, SIGNAL(triggered()), App::instance(), appSlot);
+        QObject::connect(action, &QAction::triggered, App::instance(), appSlot);
     return action;
 }
 
@@ -29,18 +29,18 @@ AppMenu::AppMenu(QWidget* parent)
     : QMenu(parent)
 {
     const App* app = App::instance();
-    rateAction_ = addEntry(this, ":/star.png", tr("Rate this App"), SLOT(slotImmediatelyRate()));
-    introAction_ = addEntry(this, ":/Help_hover.png", tr("Intro"), SLOT(slotHelp()));
-    shareAction_ = addEntry(this, ":/share_hover.png", tr("Share"), SLOT(slotShareApp()));
-    joinAction_ = addEntry(this, ":/join_hover.png", tr("Join Us"), SLOT(slotJoin()));
-    moreAppsAction_ = addEntry(this, ":/moreappsicon.png", tr("More Apps"), SLOT(slotShowMoreApps()));
-    addEntry(this, ":/feedback.png", tr("Contact Us"), SLOT(slotContactUs()));
-    supportPageAction_ = addEntry(this, ":/webpage.png", tr("Support Page"), SLOT(slotSupportPage()));
+    m_rateAction = addEntry(this, ":/star.png", tr("Rate this App"), &App::slotImmediatelyRate);
+    m_introAction = addEntry(this, ":/Help_hover.png", tr("Intro"), &App::slotHelp);
+    m_shareAction = addEntry(this, ":/share_hover.png", tr("Share"), &App::slotShareApp);
+    m_joinAction = addEntry(this, ":/join_hover.png", tr("Join Us"), &App::slotJoin);
+    m_moreAppsAction = addEntry(this, ":/moreappsicon.png", tr("More Apps"), &App::slotShowMoreApps);
+    addEntry(this, ":/feedback.png", tr("Contact Us"), &App::slotContactUs);
+    m_supportPageAction = addEntry(this, ":/webpage.png", tr("Support Page"), &App::slotSupportPage);
     if (app && app->isIndependentBuild())
-        addEntry(this, QString(), tr("Check Updates"), SLOT(slotCheckUpdate()));
+        addEntry(this, QString(), tr("Check Updates"), &App::slotCheckUpdate);
     if (app && !app->privacyPolicyUrl().isEmpty())
-        addEntry(this, QString(), tr("Privacy Policy"), SLOT(slotShowPrivacyPolicy()));
-    addEntry(this, ":/appicon.png", tr("About"), SLOT(slotAbout()));
+        addEntry(this, QString(), tr("Privacy Policy"), &App::slotShowPrivacyPolicy);
+    addEntry(this, ":/appicon.png", tr("About"), &App::slotAbout);
     addSeparator();
     QAction* quit = addEntry(this, QString(), tr("Quit"), nullptr);
     connect(quit, &QAction::triggered, this, &AppMenu::quitPressed);
@@ -48,67 +48,67 @@ AppMenu::AppMenu(QWidget* parent)
 
 void AppMenu::hideIntro()
 {
-    if (introAction_)
-        introAction_->setVisible(false);
+    if (m_introAction)
+        m_introAction->setVisible(false);
 }
 
 void AppMenu::hideSupportPage()
 {
-    if (supportPageAction_)
-        supportPageAction_->setVisible(false);
+    if (m_supportPageAction)
+        m_supportPageAction->setVisible(false);
 }
 
 void AppMenu::hideRate()
 {
-    if (rateAction_)
-        rateAction_->setVisible(false);
+    if (m_rateAction)
+        m_rateAction->setVisible(false);
 }
 
 void AppMenu::hideMoreApps()
 {
-    if (moreAppsAction_)
-        moreAppsAction_->setVisible(false);
+    if (m_moreAppsAction)
+        m_moreAppsAction->setVisible(false);
 }
 
 void AppMenu::hideShare()
 {
-    if (shareAction_)
-        shareAction_->setVisible(false);
+    if (m_shareAction)
+        m_shareAction->setVisible(false);
 }
 
 void AppMenu::hideJoin()
 {
-    if (joinAction_)
-        joinAction_->setVisible(false);
+    if (m_joinAction)
+        m_joinAction->setVisible(false);
 }
 
 // ---- AppButton ----------------------------------------------------------
 
 AppButton::AppButton(QWidget* parent)
     : QPushButton(parent)
-    , menu_(new AppMenu(this))
+    , m_menu(new AppMenu(this))
 {
-    connect(menu_, &AppMenu::quitPressed, this, &AppButton::quitPressed);
-    setMenu(menu_);
+    connect(m_menu, &AppMenu::quitPressed, this, &AppButton::quitPressed);
+    setMenu(m_menu);
 }
 
 // ---- MoreAppsButton -------------------------------------------------------
 
 MoreAppsButton::MoreAppsButton(QWidget* parent)
     : QPushButton(parent)
-    , menu_(new QMenu(this))
-    , mapper_(new QSignalMapper(this))
+    , m_menu(new QMenu(this))
+    , m_mapper(new QSignalMapper(this))
 {
-    setMenu(menu_);
-    connect(mapper_, SIGNAL(mapped(const QString&)), this, SLOT(slotCallUrl(const QString&)));
+    setMenu(m_menu);
+    connect(m_mapper, &QSignalMapper::mappedString, this, &MoreAppsButton::slotCallUrl);
 }
 
 void MoreAppsButton::addApp(const QPixmap& icon, const QString& caption, const QString& link)
 {
     auto* action = new QAction(QIcon(icon), caption, this);
-    connect(action, SIGNAL(triggered()), mapper_, SLOT(map()));
-    mapper_->setMapping(action, link);
-    menu_->addAction(action);
+    connect(action, &QAction::triggered, m_mapper, qOverload<>(&QSignalMapper::map));
+    m_mapper->setMapping(action, link);
+    m_menu->addAction(action);
 }
 
 void MoreAppsButton::addStoreApp(const QPixmap& icon, const QString& caption, const QString& name,
@@ -119,12 +119,12 @@ void MoreAppsButton::addStoreApp(const QPixmap& icon, const QString& caption, co
 
 void MoreAppsButton::addSeparator()
 {
-    menu_->addSeparator();
+    m_menu->addSeparator();
 }
 
 void MoreAppsButton::addAction(QAction* action)
 {
-    menu_->addAction(action);
+    m_menu->addAction(action);
 }
 
 void MoreAppsButton::slotCallUrl(const QString& link)
@@ -149,68 +149,68 @@ PromoMenuBar::PromoMenuBar(QWidget* parent, bool quitViaSignal)
     : QFrame(parent)
 {
     setObjectName("MenuBar");
-    mapper_ = new QSignalMapper(this);
-    connect(mapper_, SIGNAL(mapped(const QString&)), this, SLOT(slotCallUrl(const QString&)));
+    m_mapper = new QSignalMapper(this);
+    connect(m_mapper, &QSignalMapper::mappedString, this, &PromoMenuBar::slotCallUrl);
 
-    introButton_ = barButton("IntroButton", tr("Introduction"));
-    moreButton_ = barButton("MoreButton", tr("More"));
-    rateButton_ = barButton("RateButton", tr("Rate App"));
-    moreAppsButton_ = barButton("MoreAppsButton", tr("More Apps"));
-    shareButton_ = barButton("ShareButton", tr("Share"));
-    joinButton_ = barButton("JoinButton", tr("Join Us"));
+    m_introButton = barButton("IntroButton", tr("Introduction"));
+    m_moreButton = barButton("MoreButton", tr("More"));
+    m_rateButton = barButton("RateButton", tr("Rate App"));
+    m_moreAppsButton = barButton("MoreAppsButton", tr("More Apps"));
+    m_shareButton = barButton("ShareButton", tr("Share"));
+    m_joinButton = barButton("JoinButton", tr("Join Us"));
 
-    moreMenu_ = new QMenu(moreButton_);
-    moreButton_->setMenu(moreMenu_);
+    m_moreMenu = new QMenu(m_moreButton);
+    m_moreButton->setMenu(m_moreMenu);
 
-    moreAppsButton_->hide();
-    rateButton_->hide();
+    m_moreAppsButton->hide();
+    m_rateButton->hide();
 
-    appButton_ = new AppButton;
-    appButton_->setFlat(true);
-    appButton_->setObjectName("AppButton");
-    appButton_->setToolTip(tr("App Menu"));
+    m_appButton = new AppButton;
+    m_appButton->setFlat(true);
+    m_appButton->setObjectName("AppButton");
+    m_appButton->setToolTip(tr("App Menu"));
 
-    for (QPushButton* button : {introButton_, moreButton_, rateButton_, moreAppsButton_, shareButton_, joinButton_,
-                                static_cast<QPushButton*>(appButton_)})
+    for (QPushButton* button : {m_introButton, m_moreButton, m_rateButton, m_moreAppsButton, m_shareButton,
+                                m_joinButton, static_cast<QPushButton*>(m_appButton)})
         button->setFixedSize(60, 32);
 
     if (quitViaSignal)
-        connect(appButton_, &AppButton::quitPressed, this, &PromoMenuBar::quitApp);
+        connect(m_appButton, &AppButton::quitPressed, this, &PromoMenuBar::quitApp);
     else
-        connect(appButton_, &AppButton::quitPressed, qApp, &QCoreApplication::quit);
+        connect(m_appButton, &AppButton::quitPressed, qApp, &QCoreApplication::quit);
 
     if (App* app = App::instance()) {
-        connect(rateButton_, SIGNAL(clicked()), app, SLOT(slotRateApp()));
-        connect(introButton_, SIGNAL(clicked()), app, SLOT(slotHelp()));
-        connect(moreAppsButton_, SIGNAL(clicked()), app, SLOT(slotShowMoreApps()));
-        connect(shareButton_, SIGNAL(clicked()), app, SLOT(slotShareApp()));
-        connect(joinButton_, SIGNAL(clicked()), app, SLOT(slotJoin()));
+        connect(m_rateButton, &QPushButton::clicked, app, &App::slotRateApp);
+        connect(m_introButton, &QPushButton::clicked, app, &App::slotHelp);
+        connect(m_moreAppsButton, &QPushButton::clicked, app, &App::slotShowMoreApps);
+        connect(m_shareButton, &QPushButton::clicked, app, &App::slotShareApp);
+        connect(m_joinButton, &QPushButton::clicked, app, &App::slotJoin);
     }
 
-    widgetsLayout_ = new QHBoxLayout;
-    centreLayout_ = new QHBoxLayout;
-    centreLayout_->setContentsMargins(0, 0, 0, 0);
-    centreLayout_->setSpacing(0);
+    m_widgetsLayout = new QHBoxLayout;
+    m_centreLayout = new QHBoxLayout;
+    m_centreLayout->setContentsMargins(0, 0, 0, 0);
+    m_centreLayout->setSpacing(0);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(5, 5, 5, 5);
     layout->setSpacing(0);
-    layout->addWidget(moreButton_);
+    layout->addWidget(m_moreButton);
     layout->addStretch(1);
-    layout->addLayout(centreLayout_);
+    layout->addLayout(m_centreLayout);
     layout->addStretch(1);
-    layout->addLayout(widgetsLayout_);
-    layout->addWidget(introButton_);
-    layout->addWidget(shareButton_);
-    layout->addWidget(joinButton_);
-    layout->addWidget(moreAppsButton_);
-    layout->addWidget(rateButton_);
-    layout->addWidget(appButton_);
+    layout->addLayout(m_widgetsLayout);
+    layout->addWidget(m_introButton);
+    layout->addWidget(m_shareButton);
+    layout->addWidget(m_joinButton);
+    layout->addWidget(m_moreAppsButton);
+    layout->addWidget(m_rateButton);
+    layout->addWidget(m_appButton);
 
     if (App::instance() && App::instance()->noExternalLinks()) {
-        appButton_->hide();
-        appButton_->hideSupportPage();
-        moreButton_->hide();
+        m_appButton->hide();
+        m_appButton->hideSupportPage();
+        m_moreButton->hide();
         hideRate();
         hideMoreApps();
         hideShare();
@@ -218,68 +218,68 @@ PromoMenuBar::PromoMenuBar(QWidget* parent, bool quitViaSignal)
     }
 }
 
-void PromoMenuBar::hideSupportPage() { appButton_->hideSupportPage(); }
+void PromoMenuBar::hideSupportPage() { m_appButton->hideSupportPage(); }
 
 void PromoMenuBar::hideIntro()
 {
-    introButton_->hide();
-    appButton_->hideIntro();
+    m_introButton->hide();
+    m_appButton->hideIntro();
 }
 
-void PromoMenuBar::hideIntroButton() { introButton_->hide(); }
-void PromoMenuBar::hideMore() { moreButton_->hide(); }
-void PromoMenuBar::hideMoreButton() { moreButton_->hide(); }
+void PromoMenuBar::hideIntroButton() { m_introButton->hide(); }
+void PromoMenuBar::hideMore() { m_moreButton->hide(); }
+void PromoMenuBar::hideMoreButton() { m_moreButton->hide(); }
 
 void PromoMenuBar::hideRate()
 {
-    rateButton_->hide();
-    appButton_->hideRate();
+    m_rateButton->hide();
+    m_appButton->hideRate();
 }
 
-void PromoMenuBar::hideRateButton() { rateButton_->hide(); }
+void PromoMenuBar::hideRateButton() { m_rateButton->hide(); }
 
 void PromoMenuBar::hideMoreApps()
 {
-    moreAppsButton_->hide();
-    appButton_->hideMoreApps();
+    m_moreAppsButton->hide();
+    m_appButton->hideMoreApps();
 }
 
-void PromoMenuBar::hideMoreAppsButton() { moreAppsButton_->hide(); }
+void PromoMenuBar::hideMoreAppsButton() { m_moreAppsButton->hide(); }
 
 void PromoMenuBar::hideShare()
 {
-    shareButton_->hide();
-    appButton_->hideShare();
+    m_shareButton->hide();
+    m_appButton->hideShare();
 }
 
-void PromoMenuBar::hideShareButton() { shareButton_->hide(); }
+void PromoMenuBar::hideShareButton() { m_shareButton->hide(); }
 
 void PromoMenuBar::hideJoin()
 {
-    joinButton_->hide();
-    appButton_->hideJoin();
+    m_joinButton->hide();
+    m_appButton->hideJoin();
 }
 
-void PromoMenuBar::hideJoinButton() { joinButton_->hide(); }
+void PromoMenuBar::hideJoinButton() { m_joinButton->hide(); }
 
 void PromoMenuBar::addMoreMenuAction(QAction* action)
 {
-    moreMenu_->addAction(action);
+    m_moreMenu->addAction(action);
 }
 
 void PromoMenuBar::addMoreMenuSeparator()
 {
-    moreMenu_->addSeparator();
+    m_moreMenu->addSeparator();
 }
 
 void PromoMenuBar::addWidget(QWidget* widget)
 {
-    widgetsLayout_->addWidget(widget);
+    m_widgetsLayout->addWidget(widget);
 }
 
 void PromoMenuBar::addExtraWidget(QWidget* widget)
 {
-    centreLayout_->addWidget(widget);
+    m_centreLayout->addWidget(widget);
 }
 
 void PromoMenuBar::addLinkApp(const QPixmap& icon, const QString& caption, const QString& link)
@@ -288,9 +288,9 @@ void PromoMenuBar::addLinkApp(const QPixmap& icon, const QString& caption, const
     if (target.isEmpty())
         return;
     auto* action = new QAction(QIcon(icon), caption, this);
-    connect(action, SIGNAL(triggered()), mapper_, SLOT(map()));
-    mapper_->setMapping(action, target);
-    moreMenu_->addAction(action);
+    connect(action, &QAction::triggered, m_mapper, qOverload<>(&QSignalMapper::map));
+    m_mapper->setMapping(action, target);
+    m_moreMenu->addAction(action);
 }
 
 QString PromoMenuBar::storeAppLink(const QString& name, const QString& storeId)
@@ -306,12 +306,12 @@ void PromoMenuBar::addStoreApp(const QPixmap& icon, const QString& caption, cons
 
 void PromoMenuBar::addMoreAppsEntry()
 {
-    moreMenu_->addSeparator();
-    QAction* entry = moreMenu_->addAction(QIcon(":/moreappsicon.png"), tr("More Apps"));
+    m_moreMenu->addSeparator();
+    QAction* entry = m_moreMenu->addAction(QIcon(":/moreappsicon.png"), tr("More Apps"));
     entry->setShortcut(QKeySequence());
     if (App::instance())
-        connect(entry, SIGNAL(triggered()), App::instance(), SLOT(slotShowMoreApps()));
-    moreMenu_->addSeparator();
+        connect(entry, &QAction::triggered, App::instance(), &App::slotShowMoreApps);
+    m_moreMenu->addSeparator();
 }
 
 void PromoMenuBar::slotCallUrl(const QString& link)

@@ -33,12 +33,12 @@ signals:
     void quitPressed();
 
 private:
-    QAction* rateAction_ = nullptr;
-    QAction* shareAction_ = nullptr;
-    QAction* joinAction_ = nullptr;
-    QAction* moreAppsAction_ = nullptr;
-    QAction* supportPageAction_ = nullptr;
-    QAction* introAction_ = nullptr;
+    QAction* m_rateAction = nullptr;
+    QAction* m_shareAction = nullptr;
+    QAction* m_joinAction = nullptr;
+    QAction* m_moreAppsAction = nullptr;
+    QAction* m_supportPageAction = nullptr;
+    QAction* m_introAction = nullptr;
 };
 
 class AppButton : public QPushButton
@@ -47,19 +47,19 @@ class AppButton : public QPushButton
 public:
     explicit AppButton(QWidget* parent = nullptr);
 
-    AppMenu* appMenu() const { return menu_; }
-    void hideSupportPage() { menu_->hideSupportPage(); }
-    void hideRate() { menu_->hideRate(); }
-    void hideMoreApps() { menu_->hideMoreApps(); }
-    void hideShare() { menu_->hideShare(); }
-    void hideJoin() { menu_->hideJoin(); }
-    void hideIntro() { menu_->hideIntro(); }
+    AppMenu* appMenu() const { return m_menu; }
+    void hideSupportPage() { m_menu->hideSupportPage(); }
+    void hideRate() { m_menu->hideRate(); }
+    void hideMoreApps() { m_menu->hideMoreApps(); }
+    void hideShare() { m_menu->hideShare(); }
+    void hideJoin() { m_menu->hideJoin(); }
+    void hideIntro() { m_menu->hideIntro(); }
 
 signals:
     void quitPressed();
 
 private:
-    AppMenu* menu_;
+    AppMenu* m_menu;
 };
 
 // A stand-alone button with its own menu of links, for windows without a bar.
@@ -73,14 +73,14 @@ public:
     void addStoreApp(const QPixmap& icon, const QString& caption, const QString& name, const QString& storeId);
     void addSeparator();
     void addAction(QAction* action);
-    QMenu* appsMenu() const { return menu_; }
+    QMenu* appsMenu() const { return m_menu; }
 
 public slots:
     void slotCallUrl(const QString& link);
 
 private:
-    QMenu* menu_;
-    QSignalMapper* mapper_;
+    QMenu* m_menu;
+    QSignalMapper* m_mapper;
 };
 
 // The bar across the top of every main page: the More menu at the left,
@@ -106,8 +106,8 @@ public:
     void hideJoin();
     void hideJoinButton();
 
-    QMenu* moreMenu() const { return moreMenu_; }
-    QList<QAction*> moreMenuActions() const { return moreMenu_->actions(); }
+    QMenu* moreMenu() const { return m_moreMenu; }
+    QList<QAction*> moreMenuActions() const { return m_moreMenu->actions(); }
     void addMoreMenuAction(QAction* action);
     void addMoreMenuSeparator();
 
@@ -125,13 +125,13 @@ public:
     void addCatalogueApp(const QString& id, const Catalogue& catalogue);
     void addMoreApps(const QString& category, const Catalogue& catalogue);
 
-    QPushButton* introButton() const { return introButton_; }
-    QPushButton* moreButton() const { return moreButton_; }
-    QPushButton* rateButton() const { return rateButton_; }
-    QPushButton* moreAppsButton() const { return moreAppsButton_; }
-    QPushButton* shareButton() const { return shareButton_; }
-    QPushButton* joinButton() const { return joinButton_; }
-    AppButton* appButton() const { return appButton_; }
+    QPushButton* introButton() const { return m_introButton; }
+    QPushButton* moreButton() const { return m_moreButton; }
+    QPushButton* rateButton() const { return m_rateButton; }
+    QPushButton* moreAppsButton() const { return m_moreAppsButton; }
+    QPushButton* shareButton() const { return m_shareButton; }
+    QPushButton* joinButton() const { return m_joinButton; }
+    AppButton* appButton() const { return m_appButton; }
 
     // The address of an application on the store's web host.
     static QString storeAppLink(const QString& name, const QString& storeId);
@@ -143,17 +143,17 @@ public slots:
     void slotCallUrl(const QString& link);
 
 private:
-    QMenu* moreMenu_;
-    QSignalMapper* mapper_;
-    QHBoxLayout* widgetsLayout_;
-    QHBoxLayout* centreLayout_;
-    QPushButton* introButton_;
-    QPushButton* moreButton_;
-    QPushButton* rateButton_;
-    QPushButton* moreAppsButton_;
-    QPushButton* shareButton_;
-    QPushButton* joinButton_;
-    AppButton* appButton_;
+    QMenu* m_moreMenu;
+    QSignalMapper* m_mapper;
+    QHBoxLayout* m_widgetsLayout;
+    QHBoxLayout* m_centreLayout;
+    QPushButton* m_introButton;
+    QPushButton* m_moreButton;
+    QPushButton* m_rateButton;
+    QPushButton* m_moreAppsButton;
+    QPushButton* m_shareButton;
+    QPushButton* m_joinButton;
+    AppButton* m_appButton;
 };
 
 } // namespace QMWidgets

@@ -23,20 +23,20 @@ void drawPickerMark(QPainter& painter, int width, int height)
 
 RadioBox::RadioBox(QBoxLayout::Direction direction, QWidget* parent)
     : QWidget(parent)
-    , layout_(new QBoxLayout(direction))
+    , m_layout(new QBoxLayout(direction))
 {
     QPalette green = palette();
     green.setBrush(backgroundRole(), QBrush(Qt::green));
     setPalette(green);
-    layout_->setContentsMargins(0, 0, 0, 0);
-    layout_->setSpacing(0);
-    setLayout(layout_);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    setLayout(m_layout);
 }
 
 void RadioBox::addButton(QAbstractButton* button)
 {
     button->setCheckable(true);
-    layout_->addWidget(button);
+    m_layout->addWidget(button);
     connect(button, &QAbstractButton::clicked, this, &RadioBox::slotButtonClicked);
 }
 
@@ -64,33 +64,33 @@ bool UltraRadioBoxPopup::event(QEvent* event)
 
 void UltraRadioBoxPopup::enterEvent(QEvent* event)
 {
-    underMouse_ = true;
+    m_underMouse = true;
     QWidget::enterEvent(event);
 }
 
 void UltraRadioBoxPopup::leaveEvent(QEvent* event)
 {
-    underMouse_ = false;
+    m_underMouse = false;
     QWidget::leaveEvent(event);
 }
 
 UltraRadioBox::UltraRadioBox(QWidget* parent)
     : QWidget(parent)
-    , popupLayout_(new QVBoxLayout)
-    , popup_(new UltraRadioBoxPopup(this, Qt::Window | Qt::FramelessWindowHint))
+    , m_popupLayout(new QVBoxLayout)
+    , m_popup(new UltraRadioBoxPopup(this, Qt::Window | Qt::FramelessWindowHint))
 {
     setAttribute(Qt::WA_MouseTracking);
-    popup_->hide();
-    popup_->setWindowOpacity(0.6);
-    popupLayout_->setContentsMargins(0, 0, 0, 0);
-    popupLayout_->setSpacing(0);
-    popup_->setLayout(popupLayout_);
+    m_popup->hide();
+    m_popup->setWindowOpacity(0.6);
+    m_popupLayout->setContentsMargins(0, 0, 0, 0);
+    m_popupLayout->setSpacing(0);
+    m_popup->setLayout(m_popupLayout);
 }
 
 void UltraRadioBox::addButton(QAbstractButton* button, const QString& text)
 {
     auto* label = new QPushButton;
-    labels_.insert(button, label);
+    m_labels.insert(button, label);
     label->setText(text);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(2, 2, 2, 2);
@@ -101,40 +101,40 @@ void UltraRadioBox::addButton(QAbstractButton* button, const QString& text)
     button->setChecked(false);
     initPushButton(label);
     connect(label, &QPushButton::clicked, button, &QAbstractButton::click);
-    popupLayout_->addLayout(row);
+    m_popupLayout->addLayout(row);
     setFixedSize(button->size());
     connect(button, &QAbstractButton::clicked, this, &UltraRadioBox::slotButtonClicked);
-    shown_ = button->grab();
+    m_shown = button->grab();
     repaint();
 }
 
 void UltraRadioBox::selectButton(QAbstractButton* button)
 {
     // Only added choices can be chosen.
-    QPushButton* label = labels_.value(button);
+    QPushButton* label = m_labels.value(button);
     if (!label)
         return;
-    current_ = button;
+    m_current = button;
     for (QAbstractButton* any : findChildren<QAbstractButton*>()) {
         any->setChecked(false);
         any->show();
-        if (QPushButton* itsLabel = labels_.value(any))
+        if (QPushButton* itsLabel = m_labels.value(any))
             itsLabel->show();
     }
-    hover_ = button->grab();
+    m_hover = button->grab();
     button->setChecked(true);
     button->hide();
     label->hide();
-    popup_->hide();
-    shown_ = button->grab();
-    normal_ = shown_;
+    m_popup->hide();
+    m_shown = button->grab();
+    m_normal = m_shown;
     setToolTip(label->text());
     repaint();
 }
 
 void UltraRadioBox::setButtonVisible(QAbstractButton* button, bool visible)
 {
-    QPushButton* label = labels_.value(button);
+    QPushButton* label = m_labels.value(button);
     if (!label)
         return;
     button->setVisible(visible);
@@ -143,12 +143,12 @@ void UltraRadioBox::setButtonVisible(QAbstractButton* button, bool visible)
 
 void UltraRadioBox::hidePopup()
 {
-    popup_->setVisible(false);
+    m_popup->setVisible(false);
 }
 
 void UltraRadioBox::setPopupOpacity(const float& opacity)
 {
-    popup_->setWindowOpacity(opacity);
+    m_popup->setWindowOpacity(opacity);
 }
 
 void UltraRadioBox::slotButtonClicked()
@@ -165,13 +165,13 @@ void UltraRadioBox::slotFocusChanged(QWidget*, QWidget*)
 
 void UltraRadioBox::mousePressEvent(QMouseEvent* event)
 {
-    popup_->move(mapToGlobal(QPoint(0, height())));
-    popup_->raise();
-    popup_->setVisible(!popup_->isVisible());
-    // The kit's bound applies: a stored value can make the popup faint,
-    // never invisible.
-    popup_->setWindowOpacity(
-        opacityForTransparency(App::settingsValue(QStringLiteral("TransparencyParameters/UltraRadioPopups"), 35).toInt()));
+    m_popup->move(mapToGlobal(QPoint(0, height())));
+    m_popup->raise();
+    m_popup->setVisible(!m_popup->isVisible());
+    // A stored value outside 0 to 100 counts as none, so the popup can be
+    // faint, never invisible.
+    const int transparency = App::settingsInt(QStringLiteral("TransparencyParameters/UltraRadioPopups"), 35, 0, 100);
+    m_popup->setWindowOpacity(opacityForTransparency(transparency));
     QWidget::mousePressEvent(event);
     emit actionPerformed();
 }
@@ -183,8 +183,8 @@ void UltraRadioBox::mouseMoveEvent(QMouseEvent* event)
 
 void UltraRadioBox::enterEvent(QEvent* event)
 {
-    if (current_) {
-        shown_ = hover_;
+    if (m_current) {
+        m_shown = m_hover;
         repaint();
     }
     QWidget::enterEvent(event);
@@ -192,8 +192,8 @@ void UltraRadioBox::enterEvent(QEvent* event)
 
 void UltraRadioBox::leaveEvent(QEvent* event)
 {
-    if (current_) {
-        shown_ = normal_;
+    if (m_current) {
+        m_shown = m_normal;
         repaint();
     }
     QWidget::leaveEvent(event);
@@ -202,7 +202,7 @@ void UltraRadioBox::leaveEvent(QEvent* event)
 void UltraRadioBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawPixmap(rect(), shown_, shown_.rect());
+    p.drawPixmap(rect(), m_shown, m_shown.rect());
     drawPickerMark(p, width(), height());
 }
 

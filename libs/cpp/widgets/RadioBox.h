@@ -24,7 +24,7 @@ public slots:
     void slotButtonClicked();
 
 private:
-    QBoxLayout* layout_;
+    QBoxLayout* m_layout;
 };
 
 // The popup window of an UltraRadioBox; it hides when it loses activation.
@@ -33,7 +33,7 @@ class UltraRadioBoxPopup : public QWidget
     Q_OBJECT
 public:
     UltraRadioBoxPopup(QWidget* parent, Qt::WindowFlags flags);
-    bool isUnderMouse() const { return underMouse_; }
+    bool isUnderMouse() const { return m_underMouse; }
 
 protected:
     bool event(QEvent* event) override;
@@ -41,7 +41,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    bool underMouse_ = false;
+    bool m_underMouse = false;
 };
 
 // A compact choice: shows the picture of the chosen button; a click opens a
@@ -55,11 +55,11 @@ public:
     void addButton(QAbstractButton* button, const QString& text);
     void selectButton(QAbstractButton* button);
     void setButtonVisible(QAbstractButton* button, bool visible);
-    QAbstractButton* currentButton() const { return current_; }
+    QAbstractButton* currentButton() const { return m_current; }
     void hidePopup();
     void setPopupOpacity(const float& opacity);
-    UltraRadioBoxPopup* popup() const { return popup_; }
-    QPushButton* labelButton(QAbstractButton* button) const { return labels_.value(button); }
+    UltraRadioBoxPopup* popup() const { return m_popup; }
+    QPushButton* labelButton(QAbstractButton* button) const { return m_labels.value(button); }
 
 signals:
     void buttonClicked();
@@ -77,13 +77,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QVBoxLayout* popupLayout_;
-    UltraRadioBoxPopup* popup_;
-    QPixmap shown_;
-    QMap<QAbstractButton*, QPushButton*> labels_;
-    QAbstractButton* current_ = nullptr;
-    QPixmap normal_;
-    QPixmap hover_;
+    QVBoxLayout* m_popupLayout;
+    UltraRadioBoxPopup* m_popup;
+    QPixmap m_shown;
+    QMap<QAbstractButton*, QPushButton*> m_labels;
+    QAbstractButton* m_current = nullptr;
+    QPixmap m_normal;
+    QPixmap m_hover;
 };
 
 // The small white triangle in the bottom-right corner of a picker.

@@ -32,50 +32,50 @@ ReminderDialog::ReminderDialog(QWidget* parent)
     setObjectName("Dialog");
     const bool small = App::isSmallScreen();
 
-    rateButton_ = new QPushButton(tr("&Rate"));
-    mailButton_ = new QPushButton(tr("&Mail"));
-    laterButton_ = new QPushButton(tr("&Later"));
-    neverButton_ = new QPushButton(tr("&Don't ask me again"));
-    for (QPushButton* b : {rateButton_, mailButton_, laterButton_, neverButton_})
+    m_rateButton = new QPushButton(tr("&Rate"));
+    m_mailButton = new QPushButton(tr("&Mail"));
+    m_laterButton = new QPushButton(tr("&Later"));
+    m_neverButton = new QPushButton(tr("&Don't ask me again"));
+    for (QPushButton* b : {m_rateButton, m_mailButton, m_laterButton, m_neverButton})
         initPushButton(b);
-    neverButton_->setVisible(App::settingsValue("AutoReminder", true).toBool());
+    m_neverButton->setVisible(App::settingsValue("AutoReminder", true).toBool());
 
-    textLabel_ = new QLabel;
-    textLabel_->setMinimumHeight(90);
-    logoLabel_ = new QLabel;
-    logoLabel_->setObjectName("LogoLabel");
-    logoLabel_->setFixedSize(90, 90);
-    centerLayout_ = new QHBoxLayout;
-    centerLayout_->setContentsMargins(0, 0, 0, 0);
-    centerLayout_->setSpacing(0);
+    m_textLabel = new QLabel;
+    m_textLabel->setMinimumHeight(90);
+    m_logoLabel = new QLabel;
+    m_logoLabel->setObjectName("LogoLabel");
+    m_logoLabel->setFixedSize(90, 90);
+    m_centerLayout = new QHBoxLayout;
+    m_centerLayout->setContentsMargins(0, 0, 0, 0);
+    m_centerLayout->setSpacing(0);
 
     QBoxLayout* top;
     if (small) {
         top = new QVBoxLayout;
         auto* logoRow = new QHBoxLayout;
         logoRow->addStretch(0);
-        logoRow->addWidget(logoLabel_);
+        logoRow->addWidget(m_logoLabel);
         logoRow->addStretch(0);
         top->addLayout(logoRow);
     } else {
         top = new QHBoxLayout;
-        top->addWidget(logoLabel_);
+        top->addWidget(m_logoLabel);
     }
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(5);
-    top->addWidget(textLabel_);
+    top->addWidget(m_textLabel);
 
     QBoxLayout* buttons = newButtonBox();
     if (small) {
-        buttons->addWidget(mailButton_);
-        buttons->addWidget(rateButton_);
-        buttons->addWidget(laterButton_);
-        buttons->addWidget(neverButton_);
+        buttons->addWidget(m_mailButton);
+        buttons->addWidget(m_rateButton);
+        buttons->addWidget(m_laterButton);
+        buttons->addWidget(m_neverButton);
     } else {
-        buttons->addWidget(neverButton_);
-        buttons->addWidget(laterButton_);
-        buttons->addWidget(rateButton_);
-        buttons->addWidget(mailButton_);
+        buttons->addWidget(m_neverButton);
+        buttons->addWidget(m_laterButton);
+        buttons->addWidget(m_rateButton);
+        buttons->addWidget(m_mailButton);
     }
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(5);
@@ -84,73 +84,73 @@ ReminderDialog::ReminderDialog(QWidget* parent)
     main->setContentsMargins(6, 6, 6, 6);
     main->setSpacing(1);
     main->addLayout(top);
-    main->addLayout(centerLayout_);
+    main->addLayout(m_centerLayout);
     main->addLayout(buttons);
 }
 
 void ReminderDialog::slotMail()
 {
-    state_ = Mail;
+    m_state = Mail;
     accept();
 }
 
 void ReminderDialog::slotRate()
 {
-    state_ = Rate;
+    m_state = Rate;
     accept();
 }
 
 void ReminderDialog::slotMaybeLater()
 {
-    state_ = Later;
+    m_state = Later;
     accept();
 }
 
 void ReminderDialog::slotNeverAskMeAgain()
 {
-    state_ = Never;
+    m_state = Never;
     accept();
 }
 
 void ReminderDialog::focusInEvent(QFocusEvent* event)
 {
     ReminderStateDialog::focusInEvent(event);
-    (mailButton_->isVisible() ? mailButton_ : laterButton_)->setFocus(Qt::OtherFocusReason);
+    (m_mailButton->isVisible() ? m_mailButton : m_laterButton)->setFocus(Qt::OtherFocusReason);
 }
 
 RateAppStoreDialog::RateAppStoreDialog(QWidget* parent)
     : ReminderDialog(parent)
 {
     const QString name = QCoreApplication::applicationName();
-    setWindowTitle(tr("Rate \"") + name + "\"");
-    mailButton_->hide();
-    rateButton_->setText(tr("&Rate It Now"));
-    textLabel_->setText("<CENTER>" + bigHeadingOpen() + tr("Enjoying \"") + name + tr("\" ?") + bigHeadingClose()
+    setWindowTitle(tr("Rate \"%1\"").arg(name));
+    m_mailButton->hide();
+    m_rateButton->setText(tr("&Rate It Now"));
+    m_textLabel->setText("<CENTER>" + bigHeadingOpen() + tr("Enjoying \"%1\" ?").arg(name) + bigHeadingClose()
                         + bodyHeadingOpen()
                         + tr("Please rate the app on the App Store.<br>This will help us improve <br>the app's "
                              "features in the future.")
                         + "<br>" + bodyHeadingClose() + "</CENTER>");
-    rateButton_->setFocus(Qt::OtherFocusReason);
-    connect(rateButton_, &QPushButton::clicked, this, &ReminderDialog::slotRate);
-    connect(laterButton_, &QPushButton::clicked, this, &ReminderDialog::slotMaybeLater);
-    connect(neverButton_, &QPushButton::clicked, this, &ReminderDialog::slotNeverAskMeAgain);
+    m_rateButton->setFocus(Qt::OtherFocusReason);
+    connect(m_rateButton, &QPushButton::clicked, this, &ReminderDialog::slotRate);
+    connect(m_laterButton, &QPushButton::clicked, this, &ReminderDialog::slotMaybeLater);
+    connect(m_neverButton, &QPushButton::clicked, this, &ReminderDialog::slotNeverAskMeAgain);
 }
 
 RateMailDialog::RateMailDialog(QWidget* parent)
     : ReminderDialog(parent)
 {
-    setWindowTitle(tr("Feedback about \"") + QCoreApplication::applicationName() + "\"");
-    rateButton_->setText(tr("&Rate"));
-    mailButton_->setText(tr("&Write email"));
-    textLabel_->setText("<CENTER>" + bodyHeadingOpen()
+    setWindowTitle(tr("Feedback about \"%1\"").arg(QCoreApplication::applicationName()));
+    m_rateButton->setText(tr("&Rate"));
+    m_mailButton->setText(tr("&Write email"));
+    m_textLabel->setText("<CENTER>" + bodyHeadingOpen()
                         + tr("Please rate it on the app store or send us a quick e-mail<br>and tell us what you "
                              "didn't enjoy. <br>Your feedback will help us improve this app.")
                         + bodyHeadingClose() + "</CENTER>");
-    rateButton_->setFocus(Qt::OtherFocusReason);
-    connect(rateButton_, &QPushButton::clicked, this, &ReminderDialog::slotRate);
-    connect(mailButton_, &QPushButton::clicked, this, &ReminderDialog::slotMail);
-    connect(laterButton_, &QPushButton::clicked, this, &ReminderDialog::slotMaybeLater);
-    connect(neverButton_, &QPushButton::clicked, this, &ReminderDialog::slotNeverAskMeAgain);
+    m_rateButton->setFocus(Qt::OtherFocusReason);
+    connect(m_rateButton, &QPushButton::clicked, this, &ReminderDialog::slotRate);
+    connect(m_mailButton, &QPushButton::clicked, this, &ReminderDialog::slotMail);
+    connect(m_laterButton, &QPushButton::clicked, this, &ReminderDialog::slotMaybeLater);
+    connect(m_neverButton, &QPushButton::clicked, this, &ReminderDialog::slotNeverAskMeAgain);
 }
 
 namespace {
@@ -176,16 +176,16 @@ TellReminderDialog::TellReminderDialog(QWidget* parent)
     : ReminderDialog(parent)
 {
     setWindowTitle(tr("Share"));
-    rateButton_->setText(tr("&Close"));
-    setUpColumnReminder(this, centerLayout_, new TellWidget);
+    m_rateButton->setText(tr("&Close"));
+    setUpColumnReminder(this, m_centerLayout, new TellWidget);
 }
 
 JoinReminderDialog::JoinReminderDialog(QWidget* parent)
     : ReminderDialog(parent)
 {
     setWindowTitle(tr("Join Us"));
-    rateButton_->setText(tr("&Close"));
-    setUpColumnReminder(this, centerLayout_, new JoinWidget);
+    m_rateButton->setText(tr("&Close"));
+    setUpColumnReminder(this, m_centerLayout, new JoinWidget);
 }
 
 } // namespace QMWidgets

@@ -19,10 +19,10 @@ public:
     enum Result { Rate = 0, Mail = 1, Later = 2, Never = 3, Closed = 4 };
 
     explicit ReminderStateDialog(QWidget* parent = nullptr);
-    int state() const { return state_; }
+    int state() const { return m_state; }
 
 protected:
-    int state_ = Closed;
+    int m_state = Closed;
 };
 
 // The common frame of the reminders: a logo, a text, an empty centre row
@@ -33,12 +33,12 @@ class ReminderDialog : public ReminderStateDialog
 public:
     explicit ReminderDialog(QWidget* parent = nullptr);
 
-    QLabel* textLabel() const { return textLabel_; }
-    QPushButton* rateButton() const { return rateButton_; }
-    QPushButton* mailButton() const { return mailButton_; }
-    QPushButton* laterButton() const { return laterButton_; }
-    QPushButton* neverButton() const { return neverButton_; }
-    QLabel* logoLabel() const { return logoLabel_; }
+    QLabel* textLabel() const { return m_textLabel; }
+    QPushButton* rateButton() const { return m_rateButton; }
+    QPushButton* mailButton() const { return m_mailButton; }
+    QPushButton* laterButton() const { return m_laterButton; }
+    QPushButton* neverButton() const { return m_neverButton; }
+    QLabel* logoLabel() const { return m_logoLabel; }
 
     // Heading tags, one level smaller on a small screen.
     static QString bigHeadingOpen();
@@ -55,13 +55,13 @@ public slots:
 protected:
     void focusInEvent(QFocusEvent* event) override;
 
-    QLabel* textLabel_;
-    QPushButton* rateButton_;
-    QPushButton* mailButton_;
-    QPushButton* laterButton_;
-    QPushButton* neverButton_;
-    QHBoxLayout* centerLayout_;
-    QLabel* logoLabel_;
+    QLabel* m_textLabel;
+    QPushButton* m_rateButton;
+    QPushButton* m_mailButton;
+    QPushButton* m_laterButton;
+    QPushButton* m_neverButton;
+    QHBoxLayout* m_centerLayout;
+    QLabel* m_logoLabel;
 };
 
 class RateAppStoreDialog : public ReminderDialog

@@ -33,12 +33,12 @@ void ReviewRequestsInternal::resetRun()
 
 int reviewRequestCalls()
 {
-    return App::settingsValue(callsKey, 0).toInt();
+    return App::settingsInt(callsKey, 0, 0, INT_MAX);
 }
 
 int reviewRequestCount()
 {
-    return App::settingsValue(countKey, 0).toInt();
+    return App::settingsInt(countKey, 0, 0, INT_MAX);
 }
 
 QDate lastReviewRequestDate()

@@ -81,14 +81,15 @@ ScreenCropper::~ScreenCropper()
 
 QString ScreenCropper::helpText() const
 {
-    return tr("Select the area you want to crop.\n") + tr("The image file will be saved ") + locationPhrase_
-           + QLatin1Char('\n') + tr("Hold [ALT] to go, after screenshot is done, to its location\n")
-           + tr("Press [A] to see about dialog\n") + tr("Press [ESC] to cancel this operation");
+    return tr("Select the area you want to crop.\nThe image file will be saved %1\n"
+              "Hold [ALT] to go, after screenshot is done, to its location\nPress [A] to see about dialog\n"
+              "Press [ESC] to cancel this operation")
+        .arg(m_locationPhrase);
 }
 
 QString ScreenCropper::shortHelpText() const
 {
-    return tr("Select the area you want to crop. \n") + tr("(to cancel this operation press ESC button)");
+    return tr("Select the area you want to crop. \n(to cancel this operation press ESC button)");
 }
 
 void ScreenCropper::chooseSaveLocation()
@@ -96,21 +97,21 @@ void ScreenCropper::chooseSaveLocation()
     const QString desktop = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).value(0);
     const QFileInfo info(desktop);
     if (!desktop.isEmpty() && info.isDir() && info.isReadable()) {
-        saveFolder_ = desktop;
-        locationPhrase_ = tr("on Desktop");
+        m_saveFolder = desktop;
+        m_locationPhrase = tr("on Desktop");
         return;
     }
-    saveFolder_ = QStandardPaths::standardLocations(QStandardPaths::HomeLocation).value(0);
-    if (saveFolder_.isEmpty())
-        saveFolder_ = QDir::homePath();
-    locationPhrase_ = tr("in Home Location");
+    m_saveFolder = QStandardPaths::standardLocations(QStandardPaths::HomeLocation).value(0);
+    if (m_saveFolder.isEmpty())
+        m_saveFolder = QDir::homePath();
+    m_locationPhrase = tr("in Home Location");
 }
 
 void ScreenCropper::showPerMode()
 {
-    if (showMode_ == 0)
+    if (m_showMode == 0)
         showFullScreen();
-    else if (showMode_ == 1)
+    else if (m_showMode == 1)
         showMaximized();
     else
         show();
@@ -118,12 +119,12 @@ void ScreenCropper::showPerMode()
 
 void ScreenCropper::grabScreen()
 {
-    selecting_ = false;
-    grab_ = grabDesktop();
+    m_selecting = false;
+    m_grab = grabDesktop();
     showPerMode();
     raise();
     activateWindow();
-    displayed_ = grab_;
+    m_displayed = m_grab;
     repaint();
     setFocus(Qt::OtherFocusReason);
     setCursor(Qt::CrossCursor);
@@ -133,7 +134,7 @@ void ScreenCropper::grabScreen()
 void ScreenCropper::slotClose()
 {
     restoreCursor();
-    selecting_ = false;
+    m_selecting = false;
     showPerMode();
     hide();
     emit closed();
@@ -141,9 +142,9 @@ void ScreenCropper::slotClose()
 
 void ScreenCropper::slotSave()
 {
-    if (saveFolder_.isEmpty())
+    if (m_saveFolder.isEmpty())
         chooseSaveLocation();
-    const QString stem = saveFolder_ + QStringLiteral("/ScreenShot_")
+    const QString stem = m_saveFolder + QStringLiteral("/ScreenShot_")
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
     // Several shots within one second get numbered names; none replaces
     // another.
@@ -154,40 +155,40 @@ void ScreenCropper::slotSave()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    if (!cropped_.save(&file, "PNG", -1)) {
+    if (!m_cropped.save(&file, "PNG", -1)) {
         file.cancelWriting();
         return;
     }
     if (!file.commit())
         return;
-    if (showInFileManager_)
+    if (m_showInFileManager)
         Os::showInFileManager(path);
     emit saved();
 }
 
 void ScreenCropper::overrideCursor(Qt::CursorShape shape)
 {
-    if (ownsOverrideCursor_) {
+    if (m_ownsOverrideCursor) {
         QGuiApplication::changeOverrideCursor(QCursor(shape));
         return;
     }
     QGuiApplication::setOverrideCursor(QCursor(shape));
-    ownsOverrideCursor_ = true;
+    m_ownsOverrideCursor = true;
 }
 
 void ScreenCropper::restoreCursor()
 {
-    if (!ownsOverrideCursor_)
+    if (!m_ownsOverrideCursor)
         return;
-    ownsOverrideCursor_ = false;
+    m_ownsOverrideCursor = false;
     QGuiApplication::restoreOverrideCursor();
 }
 
 void ScreenCropper::mousePressEvent(QMouseEvent* event)
 {
-    x1_ = x2_ = event->pos().x();
-    y1_ = y2_ = event->pos().y();
-    selecting_ = true;
+    m_x1 = m_x2 = event->pos().x();
+    m_y1 = m_y2 = event->pos().y();
+    m_selecting = true;
     QWidget::mousePressEvent(event);
     repaint();
 }
@@ -195,20 +196,20 @@ void ScreenCropper::mousePressEvent(QMouseEvent* event)
 void ScreenCropper::mouseMoveEvent(QMouseEvent* event)
 {
     QWidget::mouseMoveEvent(event);
-    x2_ = event->pos().x();
-    y2_ = event->pos().y();
+    m_x2 = event->pos().x();
+    m_y2 = event->pos().y();
     repaint();
 }
 
 void ScreenCropper::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->modifiers() & Qt::AltModifier)
-        showInFileManager_ = true;
+        m_showInFileManager = true;
     QWidget::mouseReleaseEvent(event);
-    const QRect area = cropRectangle(QPoint(x1_, y1_), QPoint(x2_, y2_), size(), grab_.size());
-    cropped_ = area.isEmpty() ? QPixmap() : grab_.copy(area);
+    const QRect area = cropRectangle(QPoint(m_x1, m_y1), QPoint(m_x2, m_y2), size(), m_grab.size());
+    m_cropped = area.isEmpty() ? QPixmap() : m_grab.copy(area);
     slotClose();
-    emit done(cropped_);
+    emit done(m_cropped);
     emit done();
 }
 
@@ -216,7 +217,7 @@ void ScreenCropper::keyPressEvent(QKeyEvent* event)
 {
     QWidget::keyPressEvent(event);
     if (event->key() == Qt::Key_Return) {
-        showInFileManager_ = true;
+        m_showInFileManager = true;
     } else if (event->key() == Qt::Key_A) {
         if (App* app = App::instance())
             app->slotAbout();
@@ -232,7 +233,7 @@ void ScreenCropper::paintHelpBox(QPainter& painter, int pixelSize, int marginX, 
     painter.setBrush(QColor(0, 0, 0, 180));
     const QRect box = rect().adjusted(marginX, marginY, -marginX, -marginY);
     painter.drawRoundedRect(box, 5, 20, Qt::RelativeSize);
-    painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, helpText_.isEmpty() ? helpText() : helpText_);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, m_helpText.isEmpty() ? helpText() : m_helpText);
 }
 
 void ScreenCropper::paintEvent(QPaintEvent*)
@@ -244,13 +245,13 @@ void ScreenCropper::paintEvent(QPaintEvent*)
     painter.setPen(QPen(QColor(255, 255, 255, 128), 7, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(Qt::black);
     painter.fillRect(rect(), Qt::black);
-    painter.drawPixmap(QRect(0, 0, w, h), displayed_);
+    painter.drawPixmap(QRect(0, 0, w, h), m_displayed);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect());
-    if (selecting_) {
+    if (m_selecting) {
         painter.setPen(selectionPen());
         painter.setBrush(selectionBrushColor);
-        painter.drawRect(QRect(QPoint(x1_, y1_), QPoint(x2_, y2_)).normalized());
+        painter.drawRect(QRect(QPoint(m_x1, m_y1), QPoint(m_x2, m_y2)).normalized());
         return;
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -259,7 +260,7 @@ void ScreenCropper::paintEvent(QPaintEvent*)
 
 void ScreenCropper::resizeEvent(QResizeEvent* event)
 {
-    displayed_ = grab_;
+    m_displayed = m_grab;
     QFrame::resizeEvent(event);
 }
 
@@ -297,16 +298,16 @@ void ScreenMeasurer::chooseSaveLocation()
 
 QString ScreenMeasurer::sizeText() const
 {
-    const int w = std::abs(x2_ - x1_) + 1;
-    const int h = std::abs(y2_ - y1_) + 1;
-    const double k = measureScale_ / Os::screenScaleFactor();
+    const int w = std::abs(m_x2 - m_x1) + 1;
+    const int h = std::abs(m_y2 - m_y1) + 1;
+    const double k = m_measureScale / Os::screenScaleFactor();
     return QStringLiteral("%1x%2").arg(int(w * k)).arg(int(h * k));
 }
 
 void ScreenMeasurer::grabScreen()
 {
-    selecting_ = false;
-    grab_ = grabDesktop();
+    m_selecting = false;
+    m_grab = grabDesktop();
     emit done();
     repaint();
     setFocus(Qt::OtherFocusReason);
@@ -324,9 +325,9 @@ void ScreenMeasurer::slotClose()
 
 void ScreenMeasurer::mouseMoveEvent(QMouseEvent* event)
 {
-    if (selecting_) {
-        x2_ = event->pos().x();
-        y2_ = event->pos().y();
+    if (m_selecting) {
+        m_x2 = event->pos().x();
+        m_y2 = event->pos().y();
         repaint();
     }
     QWidget::mouseMoveEvent(event);
@@ -335,7 +336,7 @@ void ScreenMeasurer::mouseMoveEvent(QMouseEvent* event)
 void ScreenMeasurer::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);
-    selecting_ = false;
+    m_selecting = false;
 }
 
 void ScreenMeasurer::enterEvent(QEvent* event)
@@ -365,22 +366,22 @@ void ScreenMeasurer::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     painter.fillRect(rect(), QColor(71, 71, 71, 255));
-    painter.drawPixmap((w - displayed_.width()) / 2, (h - displayed_.height()) / 2, displayed_);
-    if (!selecting_) {
+    painter.drawPixmap((w - m_displayed.width()) / 2, (h - m_displayed.height()) / 2, m_displayed);
+    if (!m_selecting) {
         paintHelpBox(painter, 24, int(w / 3.5), int(h / 2.5));
         return;
     }
 
     painter.setPen(selectionPen());
     painter.setBrush(selectionBrushColor);
-    const QRect selection = QRect(QPoint(x1_, y1_), QPoint(x2_, y2_)).normalized();
+    const QRect selection = QRect(QPoint(m_x1, m_y1), QPoint(m_x2, m_y2)).normalized();
     painter.drawRect(selection);
     painter.setRenderHint(QPainter::Antialiasing, true);
 
     // The label scales with the selection; sizes below one point would
     // fall back to the default size, so they stay at one.
-    const int selectionWidth = std::abs(x2_ - x1_) + 1;
-    const int selectionHeight = std::abs(y2_ - y1_) + 1;
+    const int selectionWidth = std::abs(m_x2 - m_x1) + 1;
+    const int selectionHeight = std::abs(m_y2 - m_y1) + 1;
     QFont labelFont(QStringLiteral("Times"), std::max(1, int(selectionWidth / 4.5)), 75, false);
     if (selectionHeight < QFontMetrics(labelFont).height())
         labelFont = QFont(QStringLiteral("Times"), std::max(1, int(selectionHeight / 1.5)), 75, false);
@@ -393,10 +394,10 @@ void ScreenMeasurer::paintEvent(QPaintEvent*)
         const int tw = metrics.horizontalAdvance(label);
         const int th = metrics.height();
         painter.setPen(Qt::NoPen);
-        painter.fillRect(QRect(QPoint(x1_ - 2, y1_ - th - 3), QPoint(x1_ + tw + 1, y1_)), selectionBrushColor);
+        painter.fillRect(QRect(QPoint(m_x1 - 2, m_y1 - th - 3), QPoint(m_x1 + tw + 1, m_y1)), selectionBrushColor);
         painter.setPen(selectionPen());
         painter.setFont(tagFont);
-        painter.drawText(QPoint(x1_, y1_ - 3), label);
+        painter.drawText(QPoint(m_x1, m_y1 - 3), label);
         return;
     }
     painter.setFont(labelFont);

@@ -21,11 +21,11 @@ public:
     explicit ScreenCropper(QWidget* parent = nullptr);
     ~ScreenCropper() override;
 
-    void setHelpText(const QString& text) { helpText_ = text; }
+    void setHelpText(const QString& text) { m_helpText = text; }
     // 0 full screen, 1 maximized, anything else a normal window.
-    void setShowMode(int mode) { showMode_ = mode; }
-    void resetView() { displayed_ = grab_; }
-    QPixmap croppedPixmap() const { return cropped_; }
+    void setShowMode(int mode) { m_showMode = mode; }
+    void resetView() { m_displayed = m_grab; }
+    QPixmap croppedPixmap() const { return m_cropped; }
     // The text of the help box unless the host sets its own.
     QString helpText() const;
     // A shorter text that hosts may pass to setHelpText.
@@ -67,23 +67,23 @@ protected:
     void overrideCursor(Qt::CursorShape shape);
     void restoreCursor();
 
-    QPixmap grab_;
-    bool selecting_ = false;
-    int x1_ = 0;
-    int y1_ = 0;
-    int x2_ = 0;
-    int y2_ = 0;
-    QString saveFolder_;
-    QString locationPhrase_;
-    QString helpText_;
-    QPixmap cropped_;
-    bool showInFileManager_ = false;
-    int showMode_ = 0;
-    QPixmap displayed_;
-    double measureScale_ = 1.0;
+    QPixmap m_grab;
+    bool m_selecting = false;
+    int m_x1 = 0;
+    int m_y1 = 0;
+    int m_x2 = 0;
+    int m_y2 = 0;
+    QString m_saveFolder;
+    QString m_locationPhrase;
+    QString m_helpText;
+    QPixmap m_cropped;
+    bool m_showInFileManager = false;
+    int m_showMode = 0;
+    QPixmap m_displayed;
+    double m_measureScale = 1.0;
 
 private:
-    bool ownsOverrideCursor_ = false;
+    bool m_ownsOverrideCursor = false;
 };
 
 // The cropper turned into a ruler: the frozen picture unscaled on a grey

@@ -68,20 +68,20 @@ bool NoScreeShotFilter::eventFilter(QObject*, QEvent* event)
 
 ScreenLocker::ScreenLocker(QWidget* parent)
     : QLabel(parent)
-    , unlockButton_(new QPushButton(QStringLiteral("Unlock")))
-    , timer_(new QTimer(this))
+    , m_unlockButton(new QPushButton(tr("Unlock")))
+    , m_timer(new QTimer(this))
 {
-    timer_->setInterval(10);
-    connect(timer_, &QTimer::timeout, this, &ScreenLocker::slotCheck);
-    unlockButton_->hide();
+    m_timer->setInterval(10);
+    connect(m_timer, &QTimer::timeout, this, &ScreenLocker::slotCheck);
+    m_unlockButton->hide();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(unlockButton_, 0, Qt::AlignCenter);
-    connect(unlockButton_, &QPushButton::clicked, this, &ScreenLocker::slotReleaseInputDevices);
+    layout->addWidget(m_unlockButton, 0, Qt::AlignCenter);
+    connect(m_unlockButton, &QPushButton::clicked, this, &ScreenLocker::slotReleaseInputDevices);
 }
 
 void ScreenLocker::showUnlockButton()
 {
-    unlockButton_->show();
+    m_unlockButton->show();
 }
 
 void ScreenLocker::slotLock()
@@ -96,16 +96,16 @@ void ScreenLocker::slotLock()
     showUnlockButton();
     // All input goes to the unlock button. A grab that is held already is
     // renewed on the window itself, which does not let go in between.
-    if (QWidget::keyboardGrabber() != unlockButton_)
-        unlockButton_->grabKeyboard();
+    if (QWidget::keyboardGrabber() != m_unlockButton)
+        m_unlockButton->grabKeyboard();
     else if (QWindow* handle = windowHandle())
         handle->setKeyboardGrabEnabled(true);
-    if (QWidget::mouseGrabber() != unlockButton_)
-        unlockButton_->grabMouse();
+    if (QWidget::mouseGrabber() != m_unlockButton)
+        m_unlockButton->grabMouse();
     else if (QWindow* handle = windowHandle())
         handle->setMouseGrabEnabled(true);
-    if (!timer_->isActive())
-        timer_->start();
+    if (!m_timer->isActive())
+        m_timer->start();
 }
 
 void ScreenLocker::slotTest()
@@ -124,9 +124,9 @@ void ScreenLocker::slotFocusChanged(QWidget*, QWidget*)
 
 void ScreenLocker::slotReleaseInputDevices()
 {
-    timer_->stop();
-    unlockButton_->releaseKeyboard();
-    unlockButton_->releaseMouse();
+    m_timer->stop();
+    m_unlockButton->releaseKeyboard();
+    m_unlockButton->releaseMouse();
     hide();
     emit unlocked();
 }

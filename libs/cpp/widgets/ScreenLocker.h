@@ -52,7 +52,7 @@ public:
     explicit ScreenLocker(QWidget* parent = nullptr);
 
     void showUnlockButton();
-    QPushButton* unlockButton() const { return unlockButton_; }
+    QPushButton* unlockButton() const { return m_unlockButton; }
 
 signals:
     void unlocked();
@@ -67,8 +67,8 @@ public slots:
     void slotReleaseInputDevices();
 
 private:
-    QPushButton* unlockButton_;
-    QTimer* timer_;
+    QPushButton* m_unlockButton;
+    QTimer* m_timer;
 };
 
 } // namespace QMWidgets

@@ -58,7 +58,7 @@ SettingsWidget::SettingsWidget(QWidget* parent)
 SettingsDialog::SettingsDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QCoreApplication::applicationName() + tr(" Settings"));
+    setWindowTitle(tr("%1 Settings").arg(QCoreApplication::applicationName()));
 }
 
 void SettingsDialog::registerPage(const QString& name, QWidget* page)
@@ -69,19 +69,19 @@ void SettingsDialog::registerPage(const QString& name, QWidget* page)
 
 void SettingsDialog::showEvent(QShowEvent* event)
 {
-    if (!built_) {
+    if (!m_built) {
         buildPages();
-        built_ = true;
+        m_built = true;
     }
     QDialog::showEvent(event);
 }
 
 void SettingsDialog::buildPages()
 {
-    tabs_ = new QTabWidget;
+    m_tabs = new QTabWidget;
     for (const QString& name : nameList()) {
         if (QWidget* page = pageMap().value(name))
-            tabs_->addTab(page, name);
+            m_tabs->addTab(page, name);
     }
 
     auto* ok = new QPushButton(tr("&Ok"));
@@ -122,7 +122,7 @@ void SettingsDialog::buildPages()
     layout->setContentsMargins(7, 7, 7, 7);
     layout->setSpacing(4);
     layout->addLayout(top);
-    layout->addWidget(tabs_);
+    layout->addWidget(m_tabs);
     layout->addLayout(bottom);
 }
 

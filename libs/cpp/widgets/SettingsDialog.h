@@ -56,7 +56,7 @@ public:
     // The same from the bytes of a document; false when they do not parse.
     static bool loadDocument(const QByteArray& bytes);
 
-    QTabWidget* tabWidget() const { return tabs_; }
+    QTabWidget* tabWidget() const { return m_tabs; }
 
 public slots:
     void slotOk();
@@ -70,8 +70,8 @@ protected:
 private:
     void buildPages();
 
-    bool built_ = false;
-    QTabWidget* tabs_ = nullptr;
+    bool m_built = false;
+    QTabWidget* m_tabs = nullptr;
 };
 
 } // namespace QMWidgets

@@ -39,10 +39,14 @@ QString behind(const char* prefix, const QString& link)
     return TellWidget::prefixedLink(QString::fromUtf8(prefix), link);
 }
 
+QString headingTag(const QString& normal, const QString& small)
+{
+    return App::isSmallScreen() ? small : normal;
+}
+
 QString heading(bool open, const QString& normal, const QString& small)
 {
-    const QString tag = App::isSmallScreen() ? small : normal;
-    return (open ? "<" : "</") + tag + ">";
+    return (open ? "<" : "</") + headingTag(normal, small) + ">";
 }
 
 } // namespace
@@ -121,10 +125,11 @@ JoinWidget::JoinWidget(QWidget* parent)
     connect(vkontakte, &QPushButton::clicked, this, &JoinWidget::slotVKontakteClicked);
     connect(email, &QPushButton::clicked, this, &JoinWidget::slotEmailClicked);
 
-    auto* text = new QLabel(heading(true, "H3", "H5") + tr("Follow us and stay informed<br>about our")
-                            + heading(false, "H3", "H5") + heading(true, "H3", "H4") + tr("   1. Important News<br>")
-                            + tr("   2. New APPs<br>") + tr("   3. APP Updates<br>") + tr("   and more...")
-                            + heading(false, "H3", "H4"));
+    // One text: the heading's sentence runs on into the list, so the
+    // translators see both; %1 and %2 are the heading's and the list's tags.
+    auto* text = new QLabel(tr("<%1>Follow us and stay informed<br>about our</%1><%2>   1. Important News<br>"
+                               "   2. New APPs<br>   3. APP Updates<br>   and more...</%2>")
+                                .arg(headingTag("H3", "H5"), headingTag("H3", "H4")));
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(6);
@@ -168,9 +173,9 @@ void JoinWidget::slotVKontakteClicked()
 
 void JoinWidget::slotEmailClicked()
 {
-    if (mailLinkTemplate_.isEmpty())
+    if (m_mailLinkTemplate.isEmpty())
         return;
-    App::openLink(mailLinkTemplate_.arg(QCoreApplication::applicationName(), QStringLiteral("email")));
+    App::openLink(m_mailLinkTemplate.arg(QCoreApplication::applicationName(), QStringLiteral("email")));
 }
 
 namespace {
@@ -208,11 +213,11 @@ QHBoxLayout* columnRow(QWidget* column)
 TellDialog::TellDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle("Share " + QCoreApplication::applicationName());
+    setWindowTitle(tr("Share %1").arg(QCoreApplication::applicationName()));
     setObjectName("Dialog");
-    auto* text = new QLabel("<CENTER>" + heading(true, "H2", "H4") + tr("If you like the app")
-                            + tr("<br>please share it with<br>your friends.<br>Thanks!") + heading(false, "H2", "H4")
-                            + "</CENTER>");
+    auto* text = new QLabel("<CENTER>" + heading(true, "H2", "H4")
+                            + tr("If you like the app<br>please share it with<br>your friends.<br>Thanks!")
+                            + heading(false, "H2", "H4") + "</CENTER>");
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(7);
     layout->setContentsMargins(10, 10, 10, 10);

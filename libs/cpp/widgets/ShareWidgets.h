@@ -43,7 +43,7 @@ public slots:
 private:
     // Filled with the application name and "email"; empty, so the e-mail
     // button (always hidden) opens nothing.
-    QString mailLinkTemplate_;
+    QString m_mailLinkTemplate;
 };
 
 class TellDialog : public QDialog

@@ -21,8 +21,8 @@ CenterFilter::CenterFilter(QObject* parent)
 bool CenterFilter::eventFilter(QObject* object, QEvent* event)
 {
     if (event->type() == QEvent::Show) {
-        widget_ = qobject_cast<QWidget*>(object);
-        if (widget_)
+        m_widget = qobject_cast<QWidget*>(object);
+        if (m_widget)
             centerWidget();
     }
     return false;
@@ -30,45 +30,45 @@ bool CenterFilter::eventFilter(QObject* object, QEvent* event)
 
 void CenterFilter::centerWidget()
 {
-    if (!widget_)
+    if (!m_widget)
         return;
-    QWidget* reference = qobject_cast<QWidget*>(widget_->parent());
+    QWidget* reference = qobject_cast<QWidget*>(m_widget->parent());
     if (!reference)
         reference = QApplication::desktop();
-    const QPoint target(reference->width() / 2 - widget_->width() / 2,
-                        reference->height() / 2 - widget_->height() / 2);
-    if (widget_->pos() != target)
-        widget_->move(target);
+    const QPoint target(reference->width() / 2 - m_widget->width() / 2,
+                        reference->height() / 2 - m_widget->height() / 2);
+    if (m_widget->pos() != target)
+        m_widget->move(target);
 }
 
 void CenterFilter::slotResized(int)
 {
-    if (widget_ && widget_->isVisible())
+    if (m_widget && m_widget->isVisible())
         centerWidget();
 }
 
 EmailEdit::EmailEdit(QWidget* parent)
     : QWidget(parent)
-    , edit_(new QLineEdit)
-    , cardButton_(new QPushButton)
-    , emailButton_(new QPushButton)
+    , m_edit(new QLineEdit)
+    , m_cardButton(new QPushButton)
+    , m_emailButton(new QPushButton)
 {
-    setObjectNameAndToolTip(cardButton_, QStringLiteral("CardEditButton"), tr("Send an ecard"));
-    setObjectNameAndToolTip(emailButton_, QStringLiteral("EmailEditButton"), tr("Send an email"));
-    for (QPushButton* button : {cardButton_, emailButton_}) {
+    setObjectNameAndToolTip(m_cardButton, QStringLiteral("CardEditButton"), tr("Send an ecard"));
+    setObjectNameAndToolTip(m_emailButton, QStringLiteral("EmailEditButton"), tr("Send an email"));
+    for (QPushButton* button : {m_cardButton, m_emailButton}) {
         button->setFixedSize(24, 24);
         button->setFlat(true);
         button->setEnabled(false);
     }
-    connect(edit_, &QLineEdit::textChanged, this, &EmailEdit::slotTextChanged);
-    connect(cardButton_, &QPushButton::clicked, this, &EmailEdit::slotSendECard);
-    connect(emailButton_, &QPushButton::clicked, this, &EmailEdit::slotSendEmail);
+    connect(m_edit, &QLineEdit::textChanged, this, &EmailEdit::slotTextChanged);
+    connect(m_cardButton, &QPushButton::clicked, this, &EmailEdit::slotSendECard);
+    connect(m_emailButton, &QPushButton::clicked, this, &EmailEdit::slotSendEmail);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(edit_);
-    layout->addWidget(cardButton_);
-    layout->addWidget(emailButton_);
+    layout->addWidget(m_edit);
+    layout->addWidget(m_cardButton);
+    layout->addWidget(m_emailButton);
 }
 
 namespace {
@@ -80,35 +80,35 @@ bool isEmailAddress(const QString& text)
 
 void EmailEdit::enableButtons(bool enable)
 {
-    cardButton_->setEnabled(enable);
-    emailButton_->setEnabled(enable);
+    m_cardButton->setEnabled(enable);
+    m_emailButton->setEnabled(enable);
 }
 
 void EmailEdit::setText(const QString& text)
 {
-    edit_->setText(text);
+    m_edit->setText(text);
     enableButtons(isEmailAddress(text));
 }
 
 QString EmailEdit::text() const
 {
-    return edit_->text();
+    return m_edit->text();
 }
 
 void EmailEdit::slotTextChanged()
 {
-    emit textChanged(edit_->text());
-    enableButtons(isEmailAddress(edit_->text()));
+    emit textChanged(m_edit->text());
+    enableButtons(isEmailAddress(m_edit->text()));
 }
 
 void EmailEdit::slotSendEmail()
 {
-    emit sendEmail(edit_->text());
+    emit sendEmail(m_edit->text());
 }
 
 void EmailEdit::slotSendECard()
 {
-    emit sendECard(edit_->text());
+    emit sendECard(m_edit->text());
 }
 
 QString CommonStyle::styleSheet()

@@ -24,7 +24,7 @@ public slots:
     void slotResized(int);
 
 private:
-    QWidget* widget_ = nullptr;
+    QWidget* m_widget = nullptr;
 };
 
 // A field for an e-mail address with buttons to send an e-card or an e-mail,
@@ -37,9 +37,9 @@ public:
 
     void setText(const QString& text);
     QString text() const;
-    QLineEdit* lineEdit() const { return edit_; }
-    QPushButton* cardButton() const { return cardButton_; }
-    QPushButton* emailButton() const { return emailButton_; }
+    QLineEdit* lineEdit() const { return m_edit; }
+    QPushButton* cardButton() const { return m_cardButton; }
+    QPushButton* emailButton() const { return m_emailButton; }
 
 signals:
     void sendEmail(const QString& address);
@@ -54,9 +54,9 @@ public slots:
 private:
     void enableButtons(bool enable);
 
-    QLineEdit* edit_;
-    QPushButton* cardButton_;
-    QPushButton* emailButton_;
+    QLineEdit* m_edit;
+    QPushButton* m_cardButton;
+    QPushButton* m_emailButton;
 };
 
 // Supplies a style sheet; the kit's own is empty.

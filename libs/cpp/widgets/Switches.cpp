@@ -38,29 +38,29 @@ AniSwitch::AniSwitch(QWidget* parent)
 
 AniSwitch::~AniSwitch()
 {
-    delete machine_;
+    delete m_machine;
 }
 
 void AniSwitch::init(bool withIcon, bool on)
 {
-    if (built_)
+    if (m_built)
         return;
-    built_ = true;
+    m_built = true;
     const int w = width();
     const int h = height();
 
-    iconButton_ = new CheckButton;
-    iconButton_->setFixedSize(h, h);
-    iconButton_->setFlat(true);
-    setObjectNameAndToolTip(iconButton_, QStringLiteral("AniSwitchIcon"), QString());
-    connect(iconButton_, &CheckButton::toggled, this, &AniSwitch::toggled);
+    m_iconButton = new CheckButton;
+    m_iconButton->setFixedSize(h, h);
+    m_iconButton->setFlat(true);
+    setObjectNameAndToolTip(m_iconButton, QStringLiteral("AniSwitchIcon"), QString());
+    connect(m_iconButton, &CheckButton::toggled, this, &AniSwitch::toggled);
 
-    track_ = new QWidget;
+    m_track = new QWidget;
     auto* onArea = new QPushButton;
     auto* offArea = new QPushButton;
     onArea->setObjectName(QStringLiteral("AniSwitchOnArea"));
     offArea->setObjectName(QStringLiteral("AniSwitchOffArea"));
-    auto* areas = new QHBoxLayout(track_);
+    auto* areas = new QHBoxLayout(m_track);
     areas->setContentsMargins(0, 0, 0, 0);
     areas->setSpacing(0);
     areas->addWidget(onArea);
@@ -69,45 +69,45 @@ void AniSwitch::init(bool withIcon, bool on)
     connect(onArea, &QPushButton::clicked, this, &AniSwitch::slotSetOff);
     connect(offArea, &QPushButton::clicked, this, &AniSwitch::slotSetOn);
 
-    handle_ = new QPushButton(track_);
-    handle_->setAutoFillBackground(true);
-    handle_->setFlat(true);
-    handle_->setObjectName(QStringLiteral("AniSwitchHandler"));
+    m_handle = new QPushButton(m_track);
+    m_handle->setAutoFillBackground(true);
+    m_handle->setFlat(true);
+    m_handle->setObjectName(QStringLiteral("AniSwitchHandler"));
     if (!withIcon)
-        iconButton_->hide();
-    handle_->resize(withIcon ? w / 2 - h / 2 : w / 2, h);
-    handle_->show();
-    handle_->raise();
+        m_iconButton->hide();
+    m_handle->resize(withIcon ? w / 2 - h / 2 : w / 2, h);
+    m_handle->show();
+    m_handle->raise();
 
-    machine_ = new QStateMachine;
-    auto* off = new QState(machine_);
-    auto* onState = new QState(machine_);
-    off->assignProperty(handle_, "pos", QPoint(0, 0));
-    off->assignProperty(iconButton_, "checked", false);
-    onState->assignProperty(handle_, "pos", QPoint(handle_->width(), 0));
-    onState->assignProperty(iconButton_, "checked", true);
-    machine_->setInitialState(on ? onState : off);
+    m_machine = new QStateMachine;
+    auto* off = new QState(m_machine);
+    auto* onState = new QState(m_machine);
+    off->assignProperty(m_handle, "pos", QPoint(0, 0));
+    off->assignProperty(m_iconButton, "checked", false);
+    onState->assignProperty(m_handle, "pos", QPoint(m_handle->width(), 0));
+    onState->assignProperty(m_iconButton, "checked", true);
+    m_machine->setInitialState(on ? onState : off);
 
-    auto* toOn = new QPropertyAnimation(handle_, "pos", machine_);
+    auto* toOn = new QPropertyAnimation(m_handle, "pos", m_machine);
     toOn->setDuration(400);
-    auto* toOff = new QPropertyAnimation(handle_, "pos", machine_);
+    auto* toOff = new QPropertyAnimation(m_handle, "pos", m_machine);
     toOff->setDuration(400);
-    off->addTransition(handle_, &QPushButton::clicked, onState)->addAnimation(toOn);
-    off->addTransition(iconButton_, &CheckButton::onClicked, onState)->addAnimation(toOn);
-    onState->addTransition(handle_, &QPushButton::clicked, off)->addAnimation(toOff);
-    onState->addTransition(iconButton_, &CheckButton::offClicked, off)->addAnimation(toOff);
-    machine_->start();
+    off->addTransition(m_handle, &QPushButton::clicked, onState)->addAnimation(toOn);
+    off->addTransition(m_iconButton, &CheckButton::onClicked, onState)->addAnimation(toOn);
+    onState->addTransition(m_handle, &QPushButton::clicked, off)->addAnimation(toOff);
+    onState->addTransition(m_iconButton, &CheckButton::offClicked, off)->addAnimation(toOff);
+    m_machine->start();
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(iconButton_);
-    layout->addWidget(track_);
+    layout->addWidget(m_iconButton);
+    layout->addWidget(m_track);
 }
 
 bool AniSwitch::isOn() const
 {
-    return iconButton_ && iconButton_->isChecked();
+    return m_iconButton && m_iconButton->isChecked();
 }
 
 void AniSwitch::slotSetOn()
@@ -122,8 +122,8 @@ void AniSwitch::slotSetOff()
 
 void AniSwitch::setOn(bool on)
 {
-    if (iconButton_)
-        iconButton_->setChecked(on);
+    if (m_iconButton)
+        m_iconButton->setChecked(on);
 }
 
 void AniSwitch::resizeEvent(QResizeEvent* event)
@@ -133,16 +133,16 @@ void AniSwitch::resizeEvent(QResizeEvent* event)
 
 SearchFilter::SearchFilter(QWidget* parent)
     : QLineEdit(parent)
-    , clearButton_(new QPushButton)
+    , m_clearButton(new QPushButton)
 {
     setObjectNameAndToolTip(this, QStringLiteral("SearchFilter"), tr("Search Filter"));
-    clearButton_->hide();
-    clearButton_->setCursor(Qt::ArrowCursor);
-    clearButton_->setMouseTracking(true);
-    clearButton_->setFlat(true);
-    clearButton_->setFixedSize(16, 16);
-    setObjectNameAndToolTip(clearButton_, QStringLiteral("SearchFilterDel"), tr("Clear"));
-    connect(clearButton_, &QPushButton::clicked, this, &SearchFilter::slotClearClicked);
+    m_clearButton->hide();
+    m_clearButton->setCursor(Qt::ArrowCursor);
+    m_clearButton->setMouseTracking(true);
+    m_clearButton->setFlat(true);
+    m_clearButton->setFixedSize(16, 16);
+    setObjectNameAndToolTip(m_clearButton, QStringLiteral("SearchFilterDel"), tr("Clear"));
+    connect(m_clearButton, &QPushButton::clicked, this, &SearchFilter::slotClearClicked);
     connect(this, &QLineEdit::textChanged, this, &SearchFilter::slotTextChanged);
     auto* close = new QAction(QStringLiteral("Close"), this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -152,21 +152,21 @@ SearchFilter::SearchFilter(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addStretch();
-    layout->addWidget(clearButton_);
+    layout->addWidget(m_clearButton);
 }
 
 void SearchFilter::slotTextChanged(const QString& text)
 {
-    if (!clearButton_->isVisible())
-        clearButton_->show();
+    if (!m_clearButton->isVisible())
+        m_clearButton->show();
     else if (text.isEmpty())
-        clearButton_->hide();
+        m_clearButton->hide();
 }
 
 void SearchFilter::slotClearClicked()
 {
     clear();
-    clearButton_->hide();
+    m_clearButton->hide();
 }
 
 void SearchFilter::paintEvent(QPaintEvent* event)
@@ -196,20 +196,20 @@ bool ComboBoxFilter::eventFilter(QObject* object, QEvent* event)
 {
     if (event->type() != QEvent::Paint)
         return false;
-    combo_ = qobject_cast<QComboBox*>(object);
+    m_combo = qobject_cast<QComboBox*>(object);
     // Anything else paints itself.
-    if (!combo_)
+    if (!m_combo)
         return false;
-    const int w = combo_->width();
-    const int h = combo_->height();
-    const QPalette& palette = combo_->palette();
-    QPainter p(combo_);
+    const int w = m_combo->width();
+    const int h = m_combo->height();
+    const QPalette& palette = m_combo->palette();
+    QPainter p(m_combo);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(palette.brush(QPalette::Text), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     p.setBrush(palette.brush(QPalette::Base));
     p.drawRect(0, 0, w, h);
     p.setPen(palette.color(QPalette::Text));
-    p.drawText(QRect(0, 0, w, h), Qt::AlignCenter | Qt::TextWordWrap, combo_->currentText());
+    p.drawText(QRect(0, 0, w, h), Qt::AlignCenter | Qt::TextWordWrap, m_combo->currentText());
     p.setBrush(palette.brush(QPalette::Text));
     p.translate(-7, -7);
     const QPolygonF arrow({QPointF(w, h), QPointF(w, h / 1.5), QPointF(w - h / 3, h)});

@@ -39,9 +39,9 @@ public:
 
     void init(bool withIcon, bool on);
     bool isOn() const;
-    QPushButton* handle() const { return handle_; }
-    CheckButton* iconButton() const { return iconButton_; }
-    QStateMachine* stateMachine() const { return machine_; }
+    QPushButton* handle() const { return m_handle; }
+    CheckButton* iconButton() const { return m_iconButton; }
+    QStateMachine* stateMachine() const { return m_machine; }
 
 signals:
     void toggled(bool on);
@@ -55,11 +55,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    CheckButton* iconButton_ = nullptr;
-    QStateMachine* machine_ = nullptr;
-    QPushButton* handle_ = nullptr;
-    QWidget* track_ = nullptr;
-    bool built_ = false;
+    CheckButton* m_iconButton = nullptr;
+    QStateMachine* m_machine = nullptr;
+    QPushButton* m_handle = nullptr;
+    QWidget* m_track = nullptr;
+    bool m_built = false;
 };
 
 // A line edit with a search hint, a search picture and a clear button.
@@ -68,7 +68,7 @@ class SearchFilter : public QLineEdit
     Q_OBJECT
 public:
     explicit SearchFilter(QWidget* parent = nullptr);
-    QPushButton* clearButton() const { return clearButton_; }
+    QPushButton* clearButton() const { return m_clearButton; }
 
 public slots:
     void slotTextChanged(const QString& text);
@@ -78,7 +78,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPushButton* clearButton_;
+    QPushButton* m_clearButton;
 };
 
 // Paints the combo boxes it is installed on in the kit's flat look; other
@@ -91,7 +91,7 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    QComboBox* combo_ = nullptr;
+    QComboBox* m_combo = nullptr;
 };
 
 // A list item that carries one extra string.
@@ -103,11 +103,11 @@ public:
     ListWidgetItem(const QIcon& icon, const QString& text, QListWidget* view = nullptr, int type = Type);
     ListWidgetItem(const QListWidgetItem& other);
 
-    void setExtraString(const QString& text) { extra_ = text; }
-    QString extraString() const { return extra_; }
+    void setExtraString(const QString& text) { m_extra = text; }
+    QString extraString() const { return m_extra; }
 
 private:
-    QString extra_;
+    QString m_extra;
 };
 
 } // namespace QMWidgets

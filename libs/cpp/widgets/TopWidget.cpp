@@ -23,53 +23,53 @@ TitleLabel::TitleLabel(QWidget* parent)
 
 TitleLabel::~TitleLabel()
 {
-    delete floatingWidget_.data();
+    delete m_floatingWidget.data();
 }
 
 void TitleLabel::setFloatingWidget(QWidget* widget, const QPoint& offset)
 {
-    if (floatingWidget_ != widget)
-        delete floatingWidget_.data();
-    floatingWidget_ = widget;
-    floatingOffset_ = offset;
+    if (m_floatingWidget != widget)
+        delete m_floatingWidget.data();
+    m_floatingWidget = widget;
+    m_floatingOffset = offset;
     if (widget)
         widget->setWindowFlags(Qt::ToolTip);
 }
 
 void TitleLabel::mousePressEvent(QMouseEvent* event)
 {
-    pressPosition_ = event->localPos().toPoint();
+    m_pressPosition = event->localPos().toPoint();
     QLabel::mousePressEvent(event);
 }
 
 void TitleLabel::mouseMoveEvent(QMouseEvent* event)
 {
     if (QWidget* frame = parentWidget())
-        frame->move(event->screenPos().toPoint() - pressPosition_);
-    if (floatingWidget_)
-        floatingWidget_->move(mapToGlobal(floatingOffset_));
+        frame->move(event->screenPos().toPoint() - m_pressPosition);
+    if (m_floatingWidget)
+        m_floatingWidget->move(mapToGlobal(m_floatingOffset));
     QLabel::mouseMoveEvent(event);
 }
 
 void TitleLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (floatingWidget_)
-        floatingWidget_->move(mapToGlobal(floatingOffset_));
+    if (m_floatingWidget)
+        m_floatingWidget->move(mapToGlobal(m_floatingOffset));
 }
 
 void TitleLabel::showEvent(QShowEvent* event)
 {
     QLabel::showEvent(event);
-    if (floatingWidget_)
-        floatingWidget_->show();
+    if (m_floatingWidget)
+        m_floatingWidget->show();
 }
 
 void TitleLabel::hideEvent(QHideEvent* event)
 {
     QLabel::hideEvent(event);
-    if (floatingWidget_)
-        floatingWidget_->hide();
+    if (m_floatingWidget)
+        m_floatingWidget->hide();
 }
 
 IconLabel::IconLabel(QWidget* parent)
@@ -108,89 +108,89 @@ TopWidget::TopWidget(bool withOverWidget, QWidget* parent)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setStyleSheet(titleButtonStyle);
-    closeButton_ = titleButton();
-    maximizeButton_ = titleButton();
-    minimizeButton_ = titleButton();
-    titleLabel_ = new TitleLabel;
-    titleLabel_->setAlignment(Qt::AlignCenter);
-    iconLabel_ = new IconLabel;
-    iconLabel_->setFixedSize(24, 24);
-    iconLabel_->hide();
+    m_closeButton = titleButton();
+    m_maximizeButton = titleButton();
+    m_minimizeButton = titleButton();
+    m_titleLabel = new TitleLabel;
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_iconLabel = new IconLabel;
+    m_iconLabel->setFixedSize(24, 24);
+    m_iconLabel->hide();
 
-    setObjectNameAndToolTip(closeButton_, "TopWidgetClose", tr("Close"));
-    connect(closeButton_, &QPushButton::clicked, this, &TopWidget::reject);
-    setObjectNameAndToolTip(maximizeButton_, "TopWidgetMaximize", tr("Maximize"));
-    connect(maximizeButton_, &QPushButton::clicked, this, &QWidget::showMaximized);
-    setObjectNameAndToolTip(minimizeButton_, "TopWidgetMinimize", tr("Minimize"));
-    connect(minimizeButton_, &QPushButton::clicked, this, &QWidget::showMinimized);
-    setObjectNameAndToolTip(titleLabel_, "TopWidgetTitle", tr("Title"));
-    titleLabel_->setFixedHeight(28);
-    titleLabel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setObjectNameAndToolTip(m_closeButton, "TopWidgetClose", tr("Close"));
+    connect(m_closeButton, &QPushButton::clicked, this, &TopWidget::reject);
+    setObjectNameAndToolTip(m_maximizeButton, "TopWidgetMaximize", tr("Maximize"));
+    connect(m_maximizeButton, &QPushButton::clicked, this, &QWidget::showMaximized);
+    setObjectNameAndToolTip(m_minimizeButton, "TopWidgetMinimize", tr("Minimize"));
+    connect(m_minimizeButton, &QPushButton::clicked, this, &QWidget::showMinimized);
+    setObjectNameAndToolTip(m_titleLabel, "TopWidgetTitle", tr("Title"));
+    m_titleLabel->setFixedHeight(28);
+    m_titleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    auto* bar = new QHBoxLayout(titleLabel_);
+    auto* bar = new QHBoxLayout(m_titleLabel);
     bar->setContentsMargins(1, 1, 1, 1);
     bar->setSpacing(1);
     if (App::isStoreEdition()) {
-        bar->addWidget(closeButton_);
-        bar->addWidget(maximizeButton_);
-        bar->addWidget(minimizeButton_);
+        bar->addWidget(m_closeButton);
+        bar->addWidget(m_maximizeButton);
+        bar->addWidget(m_minimizeButton);
         bar->addStretch();
-        bar->addWidget(iconLabel_);
+        bar->addWidget(m_iconLabel);
         bar->addStretch();
     } else {
-        bar->addWidget(iconLabel_);
+        bar->addWidget(m_iconLabel);
         bar->addStretch();
-        bar->addWidget(minimizeButton_);
-        bar->addWidget(maximizeButton_);
-        bar->addWidget(closeButton_);
+        bar->addWidget(m_minimizeButton);
+        bar->addWidget(m_maximizeButton);
+        bar->addWidget(m_closeButton);
     }
 
     if (!withOverWidget) {
-        contentLayout_ = new QVBoxLayout(this);
-        contentLayout_->setContentsMargins(1, 1, 1, 1);
-        contentLayout_->setSpacing(1);
-        contentLayout_->addWidget(titleLabel_);
+        m_contentLayout = new QVBoxLayout(this);
+        m_contentLayout->setContentsMargins(1, 1, 1, 1);
+        m_contentLayout->setSpacing(1);
+        m_contentLayout->addWidget(m_titleLabel);
     } else {
         auto* over = new QWidget;
         over->setObjectName("TopOverWidget");
-        contentLayout_ = new QVBoxLayout(over);
-        contentLayout_->setContentsMargins(0, 0, 0, 0);
-        contentLayout_->setSpacing(0);
+        m_contentLayout = new QVBoxLayout(over);
+        m_contentLayout->setContentsMargins(0, 0, 0, 0);
+        m_contentLayout->setSpacing(0);
         auto* outer = new QVBoxLayout(this);
         outer->setContentsMargins(0, 0, 0, 0);
         outer->setSpacing(0);
-        outer->addWidget(titleLabel_);
+        outer->addWidget(m_titleLabel);
         outer->addWidget(over);
     }
 }
 
 void TopWidget::setTitle(const QString& title)
 {
-    titleLabel_->setText(title);
+    m_titleLabel->setText(title);
     setWindowTitle(title);
 }
 
 void TopWidget::setTitleHeight(int height)
 {
-    titleLabel_->setFixedHeight(height);
+    m_titleLabel->setFixedHeight(height);
 }
 
 void TopWidget::setIcon(const QPixmap& pixmap)
 {
-    iconLabel_->setPixmap(pixmap.scaled(24, 24, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    iconLabel_->show();
+    m_iconLabel->setPixmap(pixmap.scaled(24, 24, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    m_iconLabel->show();
 }
 
-void TopWidget::hideCloseButton() { closeButton_->hide(); }
-void TopWidget::hideMaximizeButton() { maximizeButton_->hide(); }
-void TopWidget::hideMinimizeButton() { minimizeButton_->hide(); }
-void TopWidget::showCloseButton() { closeButton_->show(); }
-void TopWidget::showMaximizeButton() { maximizeButton_->show(); }
-void TopWidget::showMinimizeButton() { minimizeButton_->show(); }
+void TopWidget::hideCloseButton() { m_closeButton->hide(); }
+void TopWidget::hideMaximizeButton() { m_maximizeButton->hide(); }
+void TopWidget::hideMinimizeButton() { m_minimizeButton->hide(); }
+void TopWidget::showCloseButton() { m_closeButton->show(); }
+void TopWidget::showMaximizeButton() { m_maximizeButton->show(); }
+void TopWidget::showMinimizeButton() { m_minimizeButton->show(); }
 
 void TopWidget::setFloatingWidget(QWidget* widget, const QPoint& offset)
 {
-    titleLabel_->setFloatingWidget(widget, offset);
+    m_titleLabel->setFloatingWidget(widget, offset);
 }
 
 void TopWidget::setTitlePixmap(const QPixmap& pixmap, const QPoint& offset)
@@ -219,21 +219,21 @@ int TopWidget::exec()
 {
     setAttribute(Qt::WA_ShowModal, true);
     show();
-    if (!escAction_) {
-        escAction_ = new QAction(this);
-        escAction_->setShortcut(Qt::Key_Escape);
-        connect(escAction_, &QAction::triggered, this, &TopWidget::reject);
-        addAction(escAction_);
+    if (!m_escAction) {
+        m_escAction = new QAction(this);
+        m_escAction->setShortcut(Qt::Key_Escape);
+        connect(m_escAction, &QAction::triggered, this, &TopWidget::reject);
+        addAction(m_escAction);
     }
-    const int result = loop_.exec(QEventLoop::DialogExec);
+    const int result = m_loop.exec(QEventLoop::DialogExec);
     hide();
     return result;
 }
 
 void TopWidget::accept()
 {
-    if (loop_.isRunning())
-        loop_.exit(1);
+    if (m_loop.isRunning())
+        m_loop.exit(1);
 }
 
 // A close from outside (the window manager, Alt+F4) during a modal run
@@ -242,14 +242,14 @@ void TopWidget::accept()
 void TopWidget::closeEvent(QCloseEvent* event)
 {
     QFrame::closeEvent(event);
-    if (event->isAccepted() && loop_.isRunning())
-        loop_.exit(0);
+    if (event->isAccepted() && m_loop.isRunning())
+        m_loop.exit(0);
 }
 
 void TopWidget::reject()
 {
-    if (loop_.isRunning())
-        loop_.exit(0);
+    if (m_loop.isRunning())
+        m_loop.exit(0);
     else
         hide();
 }

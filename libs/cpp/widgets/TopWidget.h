@@ -22,7 +22,7 @@ public:
     explicit TitleLabel(QWidget* parent = nullptr);
     ~TitleLabel() override;
     void setFloatingWidget(QWidget* widget, const QPoint& offset);
-    QWidget* floatingWidget() const { return floatingWidget_; }
+    QWidget* floatingWidget() const { return m_floatingWidget; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -32,9 +32,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QPoint pressPosition_;
-    QPoint floatingOffset_;
-    QPointer<QWidget> floatingWidget_;
+    QPoint m_pressPosition;
+    QPoint m_floatingOffset;
+    QPointer<QWidget> m_floatingWidget;
 };
 
 class IconLabel : public QLabel
@@ -55,7 +55,7 @@ class TopWidget : public QFrame
 public:
     explicit TopWidget(bool withOverWidget = false, QWidget* parent = nullptr);
 
-    QVBoxLayout* contentLayout() const { return contentLayout_; }
+    QVBoxLayout* contentLayout() const { return m_contentLayout; }
     void setTitle(const QString& title);
     void setTitleHeight(int height);
     void setIcon(const QPixmap& pixmap);
@@ -70,11 +70,11 @@ public:
     void setTitleMovie(QMovie* movie, const QPoint& offset);
     int exec();
 
-    TitleLabel* titleLabel() const { return titleLabel_; }
-    IconLabel* iconLabel() const { return iconLabel_; }
-    QPushButton* closeButton() const { return closeButton_; }
-    QPushButton* maximizeButton() const { return maximizeButton_; }
-    QPushButton* minimizeButton() const { return minimizeButton_; }
+    TitleLabel* titleLabel() const { return m_titleLabel; }
+    IconLabel* iconLabel() const { return m_iconLabel; }
+    QPushButton* closeButton() const { return m_closeButton; }
+    QPushButton* maximizeButton() const { return m_maximizeButton; }
+    QPushButton* minimizeButton() const { return m_minimizeButton; }
 
 public slots:
     void accept();
@@ -84,14 +84,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QVBoxLayout* contentLayout_;
-    QPushButton* closeButton_;
-    QPushButton* maximizeButton_;
-    QPushButton* minimizeButton_;
-    TitleLabel* titleLabel_;
-    IconLabel* iconLabel_;
-    QEventLoop loop_;
-    QAction* escAction_ = nullptr;
+    QVBoxLayout* m_contentLayout;
+    QPushButton* m_closeButton;
+    QPushButton* m_maximizeButton;
+    QPushButton* m_minimizeButton;
+    TitleLabel* m_titleLabel;
+    IconLabel* m_iconLabel;
+    QEventLoop m_loop;
+    QAction* m_escAction = nullptr;
 };
 
 } // namespace QMWidgets

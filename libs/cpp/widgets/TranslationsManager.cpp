@@ -14,9 +14,9 @@ TranslationsManager* TranslationsManager::instance()
 }
 
 TranslationsManager::TranslationsManager()
-    : qtTranslator_(new QTranslator(this))
-    , libsTranslator_(new QTranslator(this))
-    , appTranslator_(new QTranslator(this))
+    : m_qtTranslator(new QTranslator(this))
+    , m_libsTranslator(new QTranslator(this))
+    , m_appTranslator(new QTranslator(this))
 {
     const QString stored = App::settingsValue("Language", QLocale::system().name()).toString();
     load(reduceToLanguageCode(stored));
@@ -43,21 +43,21 @@ QString TranslationsManager::reduceToLanguageCode(const QString& name)
 
 void TranslationsManager::load(const QString& code)
 {
-    QCoreApplication::removeTranslator(qtTranslator_);
-    QCoreApplication::removeTranslator(libsTranslator_);
-    QCoreApplication::removeTranslator(appTranslator_);
+    QCoreApplication::removeTranslator(m_qtTranslator);
+    QCoreApplication::removeTranslator(m_libsTranslator);
+    QCoreApplication::removeTranslator(m_appTranslator);
     if (code != "en") {
         // Installed in this order, so application texts win over library
         // texts and those over the toolkit's. A missing file leaves its
         // translator empty, which is harmless.
-        qtTranslator_->load(":/" + qtPrefix_ + "Translations/qt_" + code);
-        QCoreApplication::installTranslator(qtTranslator_);
-        libsTranslator_->load(":/" + libsPrefix_ + "/Translations/libs_" + code);
-        QCoreApplication::installTranslator(libsTranslator_);
-        appTranslator_->load(":/" + appPrefix_ + "Translations/" + QCoreApplication::applicationName() + "_" + code);
-        QCoreApplication::installTranslator(appTranslator_);
+        m_qtTranslator->load(":/" + m_qtPrefix + "Translations/qt_" + code);
+        QCoreApplication::installTranslator(m_qtTranslator);
+        m_libsTranslator->load(":/" + m_libsPrefix + "/Translations/libs_" + code);
+        QCoreApplication::installTranslator(m_libsTranslator);
+        m_appTranslator->load(":/" + m_appPrefix + "Translations/" + QCoreApplication::applicationName() + "_" + code);
+        QCoreApplication::installTranslator(m_appTranslator);
     }
-    language_ = code;
+    m_language = code;
     QGuiApplication::setLayoutDirection(code == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
     App::setSettingsValue("Language", code);
     if (App* app = App::instance())

@@ -17,12 +17,12 @@ public:
     static TranslationsManager* instance();
 
     void load(const QString& code);
-    void reload() { load(language_); }
-    QString language() const { return language_; }
+    void reload() { load(m_language); }
+    QString language() const { return m_language; }
 
-    void setQtTranslationsPrefix(const QString& prefix) { qtPrefix_ = prefix; }
-    void setLibsTranslationsPrefix(const QString& prefix) { libsPrefix_ = prefix; }
-    void setAppTranslationsPrefix(const QString& prefix) { appPrefix_ = prefix; }
+    void setQtTranslationsPrefix(const QString& prefix) { m_qtPrefix = prefix; }
+    void setLibsTranslationsPrefix(const QString& prefix) { m_libsPrefix = prefix; }
+    void setAppTranslationsPrefix(const QString& prefix) { m_appPrefix = prefix; }
 
     // The language code for a locale name or stored code: the language part
     // must match a supported code exactly ("de_DE" gives "de", "kok_IN"
@@ -33,13 +33,13 @@ public:
 private:
     TranslationsManager();
 
-    QTranslator* qtTranslator_;
-    QTranslator* libsTranslator_;
-    QTranslator* appTranslator_;
-    QString language_;
-    QString appPrefix_;
-    QString libsPrefix_;
-    QString qtPrefix_;
+    QTranslator* m_qtTranslator;
+    QTranslator* m_libsTranslator;
+    QTranslator* m_appTranslator;
+    QString m_language;
+    QString m_appPrefix;
+    QString m_libsPrefix;
+    QString m_qtPrefix;
 };
 
 } // namespace QMWidgets

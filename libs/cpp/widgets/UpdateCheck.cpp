@@ -68,7 +68,7 @@ QString UpdateCheck::buildInfo()
 QString UpdateCheck::fetchBuildInfo(const QString& baseAddress)
 {
     QMRequest::Downloader downloader;
-    QTimer::singleShot(timeoutMs_, &downloader, SLOT(slotAbort()));
+    QTimer::singleShot(m_timeoutMs, &downloader, &QMRequest::Downloader::slotAbort);
     // The text is a few items long; a large answer is not build information.
     connect(&downloader, &QMRequest::Downloader::progress, &downloader, [&downloader](int received) {
         if (received > maxBuildInfoBytes)
@@ -106,9 +106,9 @@ QString UpdateCheck::remoteBuild()
 QString UpdateCheck::availableText(const QString& build)
 {
     // The build text comes from the network: shown short and as plain text.
-    return tr("<CENTER><H2>The newer version ") + build.left(maxBuildTextLength).toHtmlEscaped() + tr(" of ")
-        + QCoreApplication::applicationName()
-        + tr(" is available.<br>Get the newest version?</H2></CENTER>");
+    // Both arguments are put in at once, so a marker in the build text stays as it is.
+    return tr("<CENTER><H2>The newer version %1 of %2 is available.<br>Get the newest version?</H2></CENTER>")
+        .arg(build.left(maxBuildTextLength).toHtmlEscaped(), QCoreApplication::applicationName());
 }
 
 void UpdateCheck::showUpdateResult(bool available)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "request/DownloadManager.h"
+
 #include <QObject>
 #include <QString>
 
@@ -14,7 +16,7 @@ class UpdateCheck : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int defaultTimeoutMs = 7000;
+    static constexpr int defaultTimeoutMs = QMRequest::serviceTimeoutMs;
     static constexpr int maxBuildInfoBytes = 64 * 1024;
     static constexpr int daysBetweenChecks = 5;
     // Longest build text shown to the user.
@@ -42,11 +44,11 @@ public:
     // The HTML of the dialog that announces the given build.
     static QString availableText(const QString& build);
 
-    int timeoutMs() const { return timeoutMs_; }
-    void setTimeoutMs(int ms) { timeoutMs_ = ms; }
+    int timeoutMs() const { return m_timeoutMs; }
+    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
 
 private:
-    int timeoutMs_ = defaultTimeoutMs;
+    int m_timeoutMs = defaultTimeoutMs;
 };
 
 } // namespace QMWidgets

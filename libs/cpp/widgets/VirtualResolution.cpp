@@ -1,10 +1,10 @@
 #include "widgets/VirtualResolution.h"
 
 #include "widgets/KitHelpers.h"
+#include "widgets/WidgetsLogging.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -30,14 +30,14 @@ QHBoxLayout* row(int margin, int spacing)
 
 ResolutionSetupWidget::ResolutionSetupWidget(QWidget* parent)
     : QGroupBox(parent)
-    , slider_(new QSlider(Qt::Horizontal))
-    , width_(new QSpinBox)
-    , height_(new QSpinBox)
+    , m_slider(new QSlider(Qt::Horizontal))
+    , m_width(new QSpinBox)
+    , m_height(new QSpinBox)
 {
-    slider_->setTickInterval(1);
-    slider_->setTickPosition(QSlider::TicksBelow);
-    connect(slider_, &QSlider::valueChanged, this, &ResolutionSetupWidget::slotValueChanged);
-    for (QSpinBox* box : {width_, height_})
+    m_slider->setTickInterval(1);
+    m_slider->setTickPosition(QSlider::TicksBelow);
+    connect(m_slider, &QSlider::valueChanged, this, &ResolutionSetupWidget::slotValueChanged);
+    for (QSpinBox* box : {m_width, m_height})
         box->setRange(100, 30000);
     auto* times = new QLabel(QStringLiteral("x"));
     times->setMaximumWidth(10);
@@ -46,44 +46,44 @@ ResolutionSetupWidget::ResolutionSetupWidget(QWidget* parent)
     layout->setSpacing(1);
     QHBoxLayout* sliderRow = row(1, 1);
     sliderRow->addWidget(new QLabel(tr("Low")));
-    sliderRow->addWidget(slider_);
+    sliderRow->addWidget(m_slider);
     sliderRow->addWidget(new QLabel(tr("High")));
     QHBoxLayout* boxRow = row(1, 1);
-    boxRow->addWidget(width_);
+    boxRow->addWidget(m_width);
     boxRow->addWidget(times);
-    boxRow->addWidget(height_);
+    boxRow->addWidget(m_height);
     layout->addLayout(sliderRow);
     layout->addLayout(boxRow);
 }
 
 void ResolutionSetupWidget::addResolution(int width, int height)
 {
-    widths_.append(width);
-    heights_.append(height);
-    slider_->setRange(0, widths_.size() - 1);
-    width_->setValue(widths_.first());
-    height_->setValue(heights_.first());
+    m_widths.append(width);
+    m_heights.append(height);
+    m_slider->setRange(0, m_widths.size() - 1);
+    m_width->setValue(m_widths.first());
+    m_height->setValue(m_heights.first());
 }
 
 QSize ResolutionSetupWidget::resolution() const
 {
-    return QSize(width_->value(), height_->value());
+    return QSize(m_width->value(), m_height->value());
 }
 
 void ResolutionSetupWidget::slotValueChanged(int index)
 {
-    if (index < 0 || index >= widths_.size())
+    if (index < 0 || index >= m_widths.size())
         return;
-    width_->setValue(widths_.at(index));
-    height_->setValue(heights_.at(index));
+    m_width->setValue(m_widths.at(index));
+    m_height->setValue(m_heights.at(index));
     emit resolutionChanged(resolution());
 }
 
 VirtualResolutionDialog::VirtualResolutionDialog(QWidget* parent)
     : QDialog(parent)
-    , modeBox_(new QComboBox)
-    , virtualGroup_(new ResolutionSetupWidget)
-    , windowGroup_(new ResolutionSetupWidget)
+    , m_modeBox(new QComboBox)
+    , m_virtualGroup(new ResolutionSetupWidget)
+    , m_windowGroup(new ResolutionSetupWidget)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
@@ -104,24 +104,24 @@ VirtualResolutionDialog::VirtualResolutionDialog(QWidget* parent)
     openGl->addStretch();
     layout->addLayout(openGl);
 
-    modeBox_->addItem(tr("Virtual Resolution Mode"));
-    modeBox_->addItem(tr("Normal Model"));
-    connect(modeBox_, QOverload<int>::of(&QComboBox::activated), this, &VirtualResolutionDialog::slotModeChanged);
-    layout->addWidget(modeBox_);
+    m_modeBox->addItem(tr("Virtual Resolution Mode"));
+    m_modeBox->addItem(tr("Normal Model"));
+    connect(m_modeBox, QOverload<int>::of(&QComboBox::activated), this, &VirtualResolutionDialog::slotModeChanged);
+    layout->addWidget(m_modeBox);
 
-    virtualGroup_->setTitle(tr("Virtual Resolution"));
-    windowGroup_->setTitle(tr("Window Size"));
-    windowGroup_->hide();
-    connect(virtualGroup_, &ResolutionSetupWidget::resolutionChanged, this,
+    m_virtualGroup->setTitle(tr("Virtual Resolution"));
+    m_windowGroup->setTitle(tr("Window Size"));
+    m_windowGroup->hide();
+    connect(m_virtualGroup, &ResolutionSetupWidget::resolutionChanged, this,
             &VirtualResolutionDialog::virtualResolutionChanged);
     const int sizes[][2] = {{1024, 768},  {1152, 864},  {1280, 800},  {1280, 1024}, {1440, 900},
                             {1600, 1200}, {1680, 1050}, {1920, 1200}, {1980, 1250}, {2048, 1536},
                             {2650, 1600}, {3840, 2400}, {4096, 3072}, {5300, 3200}};
     for (const auto& size : sizes)
-        virtualGroup_->addResolution(size[0], size[1]);
+        m_virtualGroup->addResolution(size[0], size[1]);
     QHBoxLayout* groups = row(5, 5);
-    groups->addWidget(virtualGroup_);
-    groups->addWidget(windowGroup_);
+    groups->addWidget(m_virtualGroup);
+    groups->addWidget(m_windowGroup);
     layout->addLayout(groups);
 
     QHBoxLayout* buttons = row(5, 3);
@@ -141,31 +141,31 @@ VirtualResolutionDialog::VirtualResolutionDialog(QWidget* parent)
 
 VirtualResolutionDialog::Mode VirtualResolutionDialog::mode() const
 {
-    return modeBox_->currentIndex() == 0 ? VirtualResolutionMode : NormalMode;
+    return m_modeBox->currentIndex() == 0 ? VirtualResolutionMode : NormalMode;
 }
 
 QSize VirtualResolutionDialog::virtualResolution() const
 {
-    return virtualGroup_->resolution();
+    return m_virtualGroup->resolution();
 }
 
 void VirtualResolutionDialog::slotApply()
 {
-    emit changeVirtualResolution(virtualGroup_->resolution());
+    emit changeVirtualResolution(m_virtualGroup->resolution());
     emit changeSettings();
 }
 
 void VirtualResolutionDialog::slotModeChanged(int)
 {
-    virtualGroup_->setEnabled(modeBox_->currentIndex() == 0);
+    m_virtualGroup->setEnabled(m_modeBox->currentIndex() == 0);
 }
 
 VirtualResolutionWidget::VirtualResolutionWidget(QWidget* parent)
     : QWidget(parent)
-    , scene_(new QGraphicsScene(0, 0, 800, 800, this))
-    , view_(new QGraphicsView(scene_))
+    , m_scene(new QGraphicsScene(0, 0, 800, 800, this))
+    , m_view(new QGraphicsView(m_scene))
 {
-    view_->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    m_view->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     QPalette green = palette();
     green.setBrush(QPalette::All, backgroundRole(), QBrush(Qt::green));
     setPalette(green);
@@ -173,7 +173,7 @@ VirtualResolutionWidget::VirtualResolutionWidget(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(view_);
+    layout->addWidget(m_view);
 }
 
 VirtualResolutionWidget* VirtualResolutionWidget::instance()
@@ -184,115 +184,115 @@ VirtualResolutionWidget* VirtualResolutionWidget::instance()
 
 void VirtualResolutionWidget::fit()
 {
-    if (!proxy_)
+    if (!m_proxy)
         return;
-    view_->fitInView(proxy_, Qt::IgnoreAspectRatio);
-    proxy_->setPos(0, 0);
+    m_view->fitInView(m_proxy, Qt::IgnoreAspectRatio);
+    m_proxy->setPos(0, 0);
 }
 
 void VirtualResolutionWidget::setWidget(QWidget* widget)
 {
-    proxy_ = scene_->addWidget(widget);
+    m_proxy = m_scene->addWidget(widget);
     fit();
 }
 
 void VirtualResolutionWidget::slotSetSize(const QSize& size)
 {
-    virtualSize_ = size;
-    if (proxy_ && proxy_->widget())
-        proxy_->widget()->setFixedSize(size);
-    scene_->setSceneRect(0, 0, size.width(), size.height());
+    m_virtualSize = size;
+    if (m_proxy && m_proxy->widget())
+        m_proxy->widget()->setFixedSize(size);
+    m_scene->setSceneRect(0, 0, size.width(), size.height());
     fit();
 }
 
 void VirtualResolutionWidget::slotSetWidth(int width)
 {
-    const QSize size(width, virtualSize_.height());
-    qDebug() << "Size1:" << size;
+    const QSize size(width, m_virtualSize.height());
+    qCDebug(lcWidgets) << "Size1:" << size;
     slotSetSize(size);
 }
 
 void VirtualResolutionWidget::slotSetHeight(int height)
 {
-    const QSize size(virtualSize_.width(), height);
-    qDebug() << "Size2:" << size;
+    const QSize size(m_virtualSize.width(), height);
+    qCDebug(lcWidgets) << "Size2:" << size;
     slotSetSize(size);
 }
 
 void VirtualResolutionWidget::resizeEvent(QResizeEvent* event)
 {
-    if (proxy_) {
-        view_->fitInView(proxy_, Qt::IgnoreAspectRatio);
-        view_->ensureVisible(proxy_, 50, 50);
+    if (m_proxy) {
+        m_view->fitInView(m_proxy, Qt::IgnoreAspectRatio);
+        m_view->ensureVisible(m_proxy, 50, 50);
     }
     QWidget::resizeEvent(event);
 }
 
 HybridWidget::HybridWidget(QWidget* parent)
     : QWidget(parent)
-    , container_(new QWidget)
-    , resolutionWidget_(new VirtualResolutionWidget)
-    , contentLayout_(new QVBoxLayout)
+    , m_container(new QWidget)
+    , m_resolutionWidget(new VirtualResolutionWidget)
+    , m_contentLayout(new QVBoxLayout)
 {
-    resolutionWidget_->setWidget(container_);
-    contentLayout_->setContentsMargins(0, 0, 0, 0);
-    contentLayout_->setSpacing(0);
-    setLayout(contentLayout_);
+    m_resolutionWidget->setWidget(m_container);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_contentLayout->setSpacing(0);
+    setLayout(m_contentLayout);
 }
 
 HybridWidget::~HybridWidget()
 {
     // In virtual mode the host is a child of the container, which the
     // resolution widget deletes: step out first so nothing goes twice.
-    if (virtualMode_)
+    if (m_virtualMode)
         setParent(nullptr);
-    delete dialog_;
-    delete resolutionWidget_;
+    delete m_dialog;
+    delete m_resolutionWidget;
 }
 
 void HybridWidget::addWidget(QWidget* widget)
 {
-    contentLayout_->addWidget(widget);
+    m_contentLayout->addWidget(widget);
 }
 
 void HybridWidget::setTitle(const QString& title)
 {
     setWindowTitle(title);
-    resolutionWidget_->setWindowTitle(title);
+    m_resolutionWidget->setWindowTitle(title);
 }
 
 void HybridWidget::applySize(const QSize& size)
 {
-    resolutionWidget_->slotSetSize(size);
-    setGeometry(QRect(QPoint(0, 0), container_->size()));
+    m_resolutionWidget->slotSetSize(size);
+    setGeometry(QRect(QPoint(0, 0), m_container->size()));
 }
 
 void HybridWidget::slotSetVirtualResolutionMode(bool on)
 {
-    if (on == virtualMode_)
+    if (on == m_virtualMode)
         return;
     if (on) {
-        savedGeometry_ = QRect(0, 0, width(), height());
+        m_savedGeometry = QRect(0, 0, width(), height());
         hide();
-        container_->setFixedSize(size());
-        setParent(container_);
-        resolutionWidget_->show();
+        m_container->setFixedSize(size());
+        setParent(m_container);
+        m_resolutionWidget->show();
         show();
-        setGeometry(QRect(QPoint(0, 0), container_->size()));
-        virtualMode_ = true;
+        setGeometry(QRect(QPoint(0, 0), m_container->size()));
+        m_virtualMode = true;
     } else {
         setParent(nullptr);
-        setGeometry(savedGeometry_);
+        setGeometry(m_savedGeometry);
         move(50, 50);
         show();
-        resolutionWidget_->hide();
-        virtualMode_ = false;
+        m_resolutionWidget->hide();
+        m_virtualMode = false;
     }
 }
 
 void HybridWidget::slotShowFullScreenMode(bool on)
 {
-    QWidget* window = virtualMode_ ? static_cast<QWidget*>(resolutionWidget_) : this;
+    QWidget* window = m_virtualMode ? static_cast<QWidget*>(m_resolutionWidget) : this;
     if (on)
         window->showFullScreen();
     else
@@ -301,7 +301,7 @@ void HybridWidget::slotShowFullScreenMode(bool on)
 
 void HybridWidget::slotSetSize(const QSize& size)
 {
-    if (virtualMode_)
+    if (m_virtualMode)
         applySize(size);
 }
 
@@ -309,43 +309,43 @@ void HybridWidget::slotSetMode(VirtualResolutionDialog::Mode mode)
 {
     if (mode == VirtualResolutionDialog::VirtualResolutionMode)
         slotSetVirtualResolutionMode(true);
-    else if (virtualMode_)
+    else if (m_virtualMode)
         slotSetVirtualResolutionMode(false);
 }
 
 void HybridWidget::slotSetSettings()
 {
-    if (!dialog_)
+    if (!m_dialog)
         return;
-    slotSetMode(dialog_->mode());
-    if (virtualMode_)
-        applySize(dialog_->virtualResolution());
+    slotSetMode(m_dialog->mode());
+    if (m_virtualMode)
+        applySize(m_dialog->virtualResolution());
 }
 
 void HybridWidget::slotShowSettingsDialog()
 {
-    if (!dialog_) {
-        dialog_ = new VirtualResolutionDialog;
-        connect(dialog_, &VirtualResolutionDialog::changeSettings, this, &HybridWidget::slotSetSettings);
+    if (!m_dialog) {
+        m_dialog = new VirtualResolutionDialog;
+        connect(m_dialog, &VirtualResolutionDialog::changeSettings, this, &HybridWidget::slotSetSettings);
     }
-    dialog_->raise();
-    dialog_->activateWindow();
-    dialog_->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+    m_dialog->show();
 }
 
 MobileSimulator::MobileSimulator(QWidget* parent)
     : QFrame(parent)
-    , layout_(new QHBoxLayout(this))
+    , m_layout(new QHBoxLayout(this))
 {
     setObjectName(QStringLiteral("MobileSimulator"));
-    layout_->setContentsMargins(5, 5, 5, 5);
-    layout_->setSpacing(3);
+    m_layout->setContentsMargins(5, 5, 5, 5);
+    m_layout->setSpacing(3);
 }
 
 void MobileSimulator::setWidget(QWidget* widget)
 {
-    widget_ = widget;
-    layout_->addWidget(widget);
+    m_widget = widget;
+    m_layout->addWidget(widget);
 }
 
 } // namespace QMWidgets

@@ -28,9 +28,9 @@ public:
 
     void addResolution(int width, int height);
     QSize resolution() const;
-    QSlider* slider() const { return slider_; }
-    QSpinBox* widthBox() const { return width_; }
-    QSpinBox* heightBox() const { return height_; }
+    QSlider* slider() const { return m_slider; }
+    QSpinBox* widthBox() const { return m_width; }
+    QSpinBox* heightBox() const { return m_height; }
 
 signals:
     void resolutionChanged(const QSize& size);
@@ -39,11 +39,11 @@ public slots:
     void slotValueChanged(int index);
 
 private:
-    QVector<int> widths_;
-    QVector<int> heights_;
-    QSlider* slider_;
-    QSpinBox* width_;
-    QSpinBox* height_;
+    QVector<int> m_widths;
+    QVector<int> m_heights;
+    QSlider* m_slider;
+    QSpinBox* m_width;
+    QSpinBox* m_height;
 };
 
 // Lets the user pick the mode and the virtual resolution.
@@ -57,8 +57,8 @@ public:
 
     Mode mode() const;
     QSize virtualResolution() const;
-    QComboBox* modeBox() const { return modeBox_; }
-    ResolutionSetupWidget* resolutionGroup() const { return virtualGroup_; }
+    QComboBox* modeBox() const { return m_modeBox; }
+    ResolutionSetupWidget* resolutionGroup() const { return m_virtualGroup; }
 
 signals:
     void virtualResolutionChanged(const QSize& size);
@@ -70,9 +70,9 @@ public slots:
     void slotModeChanged(int index);
 
 private:
-    QComboBox* modeBox_;
-    ResolutionSetupWidget* virtualGroup_;
-    ResolutionSetupWidget* windowGroup_;
+    QComboBox* m_modeBox;
+    ResolutionSetupWidget* m_virtualGroup;
+    ResolutionSetupWidget* m_windowGroup;
 };
 
 // A window that shows one widget laid out at a virtual size, stretched to
@@ -84,7 +84,7 @@ public:
     explicit VirtualResolutionWidget(QWidget* parent = nullptr);
 
     void setWidget(QWidget* widget);
-    QSize virtualSize() const { return virtualSize_; }
+    QSize virtualSize() const { return m_virtualSize; }
     static VirtualResolutionWidget* instance();
 
 public slots:
@@ -98,10 +98,10 @@ protected:
 private:
     void fit();
 
-    QGraphicsScene* scene_;
-    QGraphicsView* view_;
-    QGraphicsProxyWidget* proxy_ = nullptr;
-    QSize virtualSize_;
+    QGraphicsScene* m_scene;
+    QGraphicsView* m_view;
+    QGraphicsProxyWidget* m_proxy = nullptr;
+    QSize m_virtualSize;
 };
 
 // Hosts a page either as an ordinary window or inside a container of a
@@ -115,10 +115,10 @@ public:
 
     void addWidget(QWidget* widget);
     void setTitle(const QString& title);
-    bool isVirtualResolutionMode() const { return virtualMode_; }
-    QWidget* container() const { return container_; }
-    VirtualResolutionWidget* resolutionWidget() const { return resolutionWidget_; }
-    VirtualResolutionDialog* settingsDialog() const { return dialog_; }
+    bool isVirtualResolutionMode() const { return m_virtualMode; }
+    QWidget* container() const { return m_container; }
+    VirtualResolutionWidget* resolutionWidget() const { return m_resolutionWidget; }
+    VirtualResolutionDialog* settingsDialog() const { return m_dialog; }
 
 public slots:
     void slotSetVirtualResolutionMode(bool on);
@@ -131,12 +131,12 @@ public slots:
 private:
     void applySize(const QSize& size);
 
-    QWidget* container_;
-    VirtualResolutionWidget* resolutionWidget_;
-    QVBoxLayout* contentLayout_;
-    bool virtualMode_ = false;
-    VirtualResolutionDialog* dialog_ = nullptr;
-    QRect savedGeometry_;
+    QWidget* m_container;
+    VirtualResolutionWidget* m_resolutionWidget;
+    QVBoxLayout* m_contentLayout;
+    bool m_virtualMode = false;
+    VirtualResolutionDialog* m_dialog = nullptr;
+    QRect m_savedGeometry;
 };
 
 // A plain frame that holds one widget.
@@ -148,8 +148,8 @@ public:
     void setWidget(QWidget* widget);
 
 private:
-    QHBoxLayout* layout_;
-    QWidget* widget_ = nullptr;
+    QHBoxLayout* m_layout;
+    QWidget* m_widget = nullptr;
 };
 
 } // namespace QMWidgets

@@ -3,6 +3,7 @@
 // sanitizer build checks that), and what decodes must encode back to text
 // that decodes to the same bytes.
 #include "MTools/Base64.h"
+#include "Mutation.h"
 #include "TestSupport.h"
 
 #include <QRandomGenerator>
@@ -16,23 +17,12 @@ private slots:
 };
 
 namespace {
-QString mutate(QString text, QRandomGenerator& rng)
-{
-    static const char pool[] = "ABCXYZ234567abz=!\x01\x7f ";
-    const int edits = 1 + int(rng.bounded(4));
-    for (int e = 0; e < edits; ++e) {
-        const int kind = int(rng.bounded(3));
-        const QChar c = QChar(uchar(pool[rng.bounded(int(sizeof pool - 1))]));
-        const int at = text.isEmpty() ? 0 : int(rng.bounded(text.size()));
-        if (kind == 0 && !text.isEmpty())
-            text[at] = c;
-        else if (kind == 1)
-            text.insert(at, c);
-        else if (!text.isEmpty())
-            text.remove(at, 1);
-    }
-    return text;
-}
+// Alphabet letters of both codes, padding, and characters of neither.
+const Mutation::Mutator<QString> mutate = Mutation::Mutator<QString>(4)
+                                              .pool(QStringLiteral("ABCXYZ234567abz=!\x01\x7f "))
+                                              .replace()
+                                              .insert()
+                                              .remove();
 } // namespace
 
 void TestBase64Mutation::mutatedBase32()

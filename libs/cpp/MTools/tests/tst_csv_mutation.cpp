@@ -4,6 +4,7 @@
 // must survive writing and reading back, and the model must serve every
 // cell of what a mutated file holds.
 #include "MTools/CsvModel.h"
+#include "Mutation.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -18,27 +19,13 @@ private slots:
 };
 
 namespace {
-QByteArray mutate(QByteArray text, QRandomGenerator& rng)
-{
-    static const char pool[] = "\"\"\"\n\n,, a\r\xC3\xA9<&";
-    const int edits = 1 + int(rng.bounded(4));
-    for (int e = 0; e < edits; ++e) {
-        const int at = text.isEmpty() ? 0 : int(rng.bounded(text.size()));
-        switch (rng.bounded(4)) {
-        case 0:
-            if (!text.isEmpty())
-                text[at] = char(text.at(at) ^ (1 << rng.bounded(8)));
-            break;
-        case 1:
-            text.truncate(at);
-            break;
-        default:
-            text.insert(at, pool[rng.bounded(int(sizeof pool - 1))]);
-            break;
-        }
-    }
-    return text;
-}
+// Quotes, line breaks and commas most often: what the reader steers by.
+const Mutation::Mutator<QByteArray> mutate = Mutation::Mutator<QByteArray>(4)
+                                                 .pool("\"\"\"\n\n,, a\r\xC3\xA9<&")
+                                                 .flipBit()
+                                                 .truncate()
+                                                 .insert()
+                                                 .insert();
 
 bool hasEmptyRow(const QList<QStringList>& rows)
 {

@@ -7,16 +7,37 @@ class TestDelay : public QObject
 {
     Q_OBJECT
 private slots:
+    void zeroReturns_data();
     void zeroReturns();
     void unblockEndsOnlyTheRunningWait();
     void waitKeepsEventsFlowing();
 };
 
+void TestDelay::zeroReturns_data()
+{
+    QTest::addColumn<bool>("object");
+    QTest::newRow("Delay::wait") << true;
+    QTest::newRow("wait") << false;
+}
+
+// A wait of 0 ms returns once the event loop has run: what was posted
+// before it has been delivered, and no deadline of its own held it up (the
+// bound only catches a wait that hangs on a timer).
 void TestDelay::zeroReturns()
 {
+    QFETCH(bool, object);
+    bool delivered = false;
+    QMetaObject::invokeMethod(this, [&delivered] { delivered = true; }, Qt::QueuedConnection);
     MTools::Delay delay;
-    delay.wait(0);
-    MTools::wait(0);
+    QElapsedTimer clock;
+    clock.start();
+    if (object)
+        delay.wait(0);
+    else
+        MTools::wait(0);
+    const qint64 took = clock.elapsed();
+    QVERIFY(delivered);
+    QVERIFY2(took < 1000, qPrintable(QString::number(took)));
 }
 
 void TestDelay::unblockEndsOnlyTheRunningWait()
@@ -24,7 +45,7 @@ void TestDelay::unblockEndsOnlyTheRunningWait()
     MTools::Delay delay;
     QElapsedTimer clock;
     clock.start();
-    QTimer::singleShot(20, &delay, SLOT(slotUnblock()));
+    QTimer::singleShot(20, &delay, &MTools::Delay::slotUnblock);
     delay.wait(300);
     QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
 

@@ -3,6 +3,7 @@
 // touching memory the minifier does not own (the sanitizer build checks
 // that), end, stay bounded in size and give the same text every time.
 #include "MTools/Minifier.h"
+#include "Mutation.h"
 #include "TestSupport.h"
 
 #include <QRandomGenerator>
@@ -15,27 +16,14 @@ private slots:
 };
 
 namespace {
-QString mutate(QString text, QRandomGenerator& rng)
-{
-    static const char16_t pool[] = u"\"'`//**[]\\\n\n\r +-\x00EF\xFEFF\x20AC";
-    const int edits = 1 + int(rng.bounded(4));
-    for (int e = 0; e < edits; ++e) {
-        const int at = text.isEmpty() ? 0 : int(rng.bounded(text.size()));
-        switch (rng.bounded(4)) {
-        case 0:
-            if (!text.isEmpty())
-                text[at] = QChar(ushort(text.at(at).unicode() ^ (1u << rng.bounded(16))));
-            break;
-        case 1:
-            text.truncate(at);
-            break;
-        default:
-            text.insert(at, QChar(pool[rng.bounded(int(sizeof pool / sizeof pool[0] - 1))]));
-            break;
-        }
-    }
-    return text;
-}
+// Quotes, slashes, stars, brackets and line breaks: where strings, comments
+// and expressions begin and end.
+const Mutation::Mutator<QString> mutate = Mutation::Mutator<QString>(4)
+                                              .pool(QString::fromUtf16(u"\"'`//**[]\\\n\n\r +-\x00EF\xFEFF\x20AC"))
+                                              .flipBit()
+                                              .truncate()
+                                              .insert()
+                                              .insert();
 } // namespace
 
 void TestMinifierMutation::mutatedScripts()

@@ -63,10 +63,10 @@ void TestOsMessages::sequences()
     std::unique_ptr<QSignalSpy> standBySpy, wakeUpSpy, logoutSpy, workspaceSpy;
     auto create = [&] {
         Os* os = Os::instance();
-        standBySpy.reset(new QSignalSpy(os, SIGNAL(atSwitchToStandBy())));
-        wakeUpSpy.reset(new QSignalSpy(os, SIGNAL(atWakeUpFromStandBy())));
-        logoutSpy.reset(new QSignalSpy(os, SIGNAL(atUserLogout())));
-        workspaceSpy.reset(new QSignalSpy(os, SIGNAL(atWorkspaceChanged())));
+        standBySpy.reset(new QSignalSpy(os, &Os::atSwitchToStandBy));
+        wakeUpSpy.reset(new QSignalSpy(os, &Os::atWakeUpFromStandBy));
+        logoutSpy.reset(new QSignalSpy(os, &Os::atUserLogout));
+        workspaceSpy.reset(new QSignalSpy(os, &Os::atWorkspaceChanged));
     };
     if (!steps.contains("instance"))
         create();
@@ -110,7 +110,7 @@ void TestOsMessages::destructorForgetsInstance()
     send(536, 4);
     delete first;
     // A fresh object starts awake: a resume reports nothing.
-    QSignalSpy wakeUp(Os::instance(), SIGNAL(atWakeUpFromStandBy()));
+    QSignalSpy wakeUp(Os::instance(), &Os::atWakeUpFromStandBy);
     send(536, 18);
     QCOMPARE(wakeUp.count(), 0);
     QVERIFY(!send(22, 0));

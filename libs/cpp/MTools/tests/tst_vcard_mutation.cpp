@@ -2,6 +2,7 @@
 // must parse without touching memory they do not own (the sanitizer build
 // checks that), and whatever was read must write back line for line.
 #include "MTools/VCard.h"
+#include "Mutation.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -29,43 +30,37 @@ QList<QByteArray> seedCards()
     return seeds;
 }
 
-QByteArray mutate(QByteArray text, QRandomGenerator& rng)
+// The card's own punctuation, names and frame lines, and a zero byte.
+const QList<QByteArray> inserts = {":", ";", "\n", "\r\n", " ", "\t", "item1.", "ITEM", "item", "=", ",",
+                                   "TYPE=", "PHOTO", "BEGIN:VCARD\n", "END:VCARD\n", "begin:vcard\n",
+                                   "End:VCard\n", QByteArray(1, '\0')};
+
+// A group prefix or a fold at the start of a line, where both act.
+void insertAtLineStart(QByteArray& text, QRandomGenerator& rng)
 {
-    static const char* const inserts[] = {":", ";", "\n", "\r\n", " ", "item1.", "ITEM", "item", "=", ",",
-                                          "TYPE=", "PHOTO", "BEGIN:VCARD\n", "END:VCARD\n", "\0"};
-    const int edits = 1 + int(rng.bounded(4));
-    for (int e = 0; e < edits; ++e) {
-        const int at = text.isEmpty() ? 0 : int(rng.bounded(text.size()));
-        switch (rng.bounded(5)) {
-        case 0:
-            if (!text.isEmpty())
-                text[at] = char(text.at(at) ^ char(1 << rng.bounded(8)));
-            break;
-        case 1:
-            text.truncate(at);
-            break;
-        case 2: {
-            const char* chosen = inserts[rng.bounded(int(sizeof inserts / sizeof *inserts))];
-            text.insert(at, *chosen ? QByteArray(chosen) : QByteArray(1, '\0'));
-            break;
-        }
-        case 3: {
-            // A line start: where group prefixes and folding act.
-            const int lineStart = text.lastIndexOf('\n', at) + 1;
-            text.insert(lineStart, rng.bounded(2) ? QByteArray("item7.") : QByteArray(" "));
-            break;
-        }
-        default:
-            text.remove(at, 1 + int(rng.bounded(8)));
-            break;
-        }
-    }
-    return text;
+    const int at = text.isEmpty() ? 0 : int(rng.bounded(text.size()));
+    const int lineStart = text.lastIndexOf('\n', at) + 1;
+    static const char* const starts[] = {"item7.", " ", "\t"};
+    text.insert(lineStart, QByteArray(starts[rng.bounded(3)]));
+}
+
+const Mutation::Mutator<QByteArray> mutate =
+    Mutation::Mutator<QByteArray>(4).flipBit().truncate().insertPiece(inserts).add(insertAtLineStart).remove(8);
+
+// How many "END:VCARD" lines the text can hold once folded lines are joined
+// (a fold removes a line break and the blank after it), in any case: the
+// most cards it can give.
+int framesClosed(QByteArray text)
+{
+    for (const char* fold : {"\r\n ", "\r\n\t", "\n ", "\n\t"})
+        text.replace(fold, "");
+    return text.toUpper().count("END:VCARD");
 }
 
 // Names that the writer's upper-casing turns into the card frame or the
 // version line (also behind a group prefix, which the reader drops); a card
-// holding them cannot read back line for line.
+// holding them cannot read back line for line: the writer leaves out a line
+// that would read as the frame, and the reader skips the version line.
 bool framesItself(const vCard& card)
 {
     for (const vCardLine& line : card.lines()) {
@@ -92,15 +87,17 @@ void TestVCardMutation::mutatedCards()
     for (int round = 0; round < 10000; ++round) {
         const QByteArray text = mutate(seeds.at(round % seeds.size()), rng);
         const QList<vCard> cards = vCard::parseAll(text);
-        QVERIFY(cards.size() <= text.count("END:VCARD"));
+        QVERIFY(cards.size() <= framesClosed(text));
         for (const vCard& card : cards) {
             QVERIFY(!card.hasNamedLine("VERSION", {}, false));
             for (const vCard::Format format : {vCard::Version21, vCard::Version30}) {
                 const QByteArray written = card.render(format);
-                QCOMPARE(written.count('\n'), card.lineCount() + 2);
                 QVERIFY(!written.contains('\r'));
-                if (framesItself(card))
+                if (framesItself(card)) {
+                    QVERIFY(written.count('\n') <= card.lineCount() + 2);
                     continue;
+                }
+                QCOMPARE(written.count('\n'), card.lineCount() + 2);
                 const QList<vCard> back = vCard::parseAll(written);
                 QCOMPARE(back.size(), 1);
                 QCOMPARE(back.first().lineCount(), card.lineCount());

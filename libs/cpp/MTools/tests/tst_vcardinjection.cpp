@@ -1,8 +1,11 @@
 // No name, parameter or value can add lines or cards to written text: a
 // card written with hostile line breaks reads back as the one card it was,
-// with the same number of lines.
+// with the same number of lines, and a line that would read as the card
+// frame or as a fold is left out rather than cut the card short.
 #include "MTools/VCard.h"
 #include "TestSupport.h"
+
+#include <QRegularExpression>
 
 Q_DECLARE_METATYPE(vCard::Format)
 
@@ -14,6 +17,8 @@ private slots:
     void lineBreaksStayInside();
     void otherEncodingLosesBreaks();
     void existingQuotedPrintableKept();
+    void framingLinesLeftOut_data();
+    void framingLinesLeftOut();
 };
 
 namespace {
@@ -74,6 +79,43 @@ void TestVCardInjection::existingQuotedPrintableKept()
     QCOMPARE(card.render(vCard::Version21),
              QByteArray("BEGIN:VCARD\nVERSION:2.1\nNOTE;ENCODING=QUOTED-PRINTABLE:1=3D2=0A3\n"
                         "NOTE;ENCODING=QUOTED-PRINTABLE:1=2\nEND:VCARD"));
+}
+
+void TestVCardInjection::framingLinesLeftOut_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("leftOut");
+
+    QTest::newRow("END:VCARD") << "END" << "VCARD" << true;
+    QTest::newRow("end:vcard") << "end" << "vcard" << true;
+    QTest::newRow("BEGIN:VCARD") << "BEGIN" << "VCARD" << true;
+    QTest::newRow("blank after the value") << "End" << "VCard\t" << true;
+    QTest::newRow("name after a space") << " X-A" << "v" << true;
+    QTest::newRow("name after a tab") << "\tX-A" << "v" << true;
+    QTest::newRow("END with another value") << "END" << "VCARDS" << false;
+    QTest::newRow("BEGIN with another value") << "BEGIN" << "x" << false;
+}
+
+void TestVCardInjection::framingLinesLeftOut()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(bool, leftOut);
+
+    const vCardLine doe("N", QStringList{"Doe", "John"}, QList<P>());
+    const vCardLine tel("TEL", QStringList{"1"}, QList<P>{P("home", P::Type)});
+    const vCardLine odd(name, QStringList{value}, QList<P>());
+    const vCard card({doe, odd, tel});
+    const QList<vCardLine> expected = leftOut ? QList<vCardLine>{doe, tel} : QList<vCardLine>{doe, odd, tel};
+
+    for (const vCard::Format format : {vCard::Version21, vCard::Version30}) {
+        if (leftOut)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^vCard: the line named .* is left out"));
+        const QList<vCard> cards = vCard::parseAll(card.render(format));
+        QCOMPARE(cards.size(), 1);
+        QCOMPARE(cards.first().lines(), expected);
+    }
 }
 
 TV_TEST_MAIN_CORE(TestVCardInjection)

@@ -1,4 +1,4 @@
-// Reading cards from text and files: photo folding, group prefixes, card
+// Reading cards from text and files: folded lines, group prefixes, card
 // bracketing, parameter parsing, line lookup, and the file round trip.
 #include "MTools/VCard.h"
 #include "TestSupport.h"
@@ -53,9 +53,24 @@ void TestVCardReader::parse_data()
                                   << "[PHOTO;1=b:AAAABBBB]";
     QTest::newRow("folded photo, blank line after")
         << QByteArray("BEGIN:VCARD\nPHOTO;ENCODING=b:AAAA\n BBBB\n\nEND:VCARD") << "[PHOTO;1=b:AAAABBBB]";
-    QTest::newRow("folded photo, CR LF, two continuations, line after")
-        << QByteArray("BEGIN:VCARD\r\nPHOTO;ENCODING=b:AA AA\r\n BB\r\n\tCC\r\n CC\r\nFN:x\r\nEND:VCARD\r\n")
-        << "[PHOTO;1=b:AA AABB | FN:x]";
+    QTest::newRow("folded photo, CR LF, three continuations, line after")
+        << QByteArray("BEGIN:VCARD\r\nPHOTO;ENCODING=b:AA AA\r\n BB\r\n\tCC\r\n   DD\r\nFN:x\r\nEND:VCARD\r\n")
+        << "[PHOTO;1=b:AA AABBCCDD | FN:x]";
+    QTest::newRow("two folded photos in a row")
+        << QByteArray("BEGIN:VCARD\nPHOTO:AA\n BB\nPHOTO:CC\n DD\nEND:VCARD") << "[PHOTO:AABB | PHOTO:CCDD]";
+    // Folding removes the line break and the one blank after it, wherever
+    // the writer cut the line, also inside a word or the parameters.
+    QTest::newRow("folded note") << QByteArray("BEGIN:VCARD\nNOTE:folded value pa\n rt two\nFN:x\nEND:VCARD")
+                                 << "[NOTE:folded value part two | FN:x]";
+    QTest::newRow("folded note, CR LF, tab and a kept blank")
+        << QByteArray("BEGIN:VCARD\r\nNOTE:two\r\n  words and\r\n\t mo\r\n re\r\nEND:VCARD\r\n")
+        << "[NOTE:two words and more]";
+    QTest::newRow("folded in the parameters")
+        << QByteArray("BEGIN:VCARD\nTEL;TY\n PE=ho\n me:12\n 3\nEND:VCARD") << "[TEL;0=home:123]";
+    QTest::newRow("folded card frame") << QByteArray("BEGIN:VC\n ARD\nFN:x\nEND:\n VCARD") << "[FN:x]";
+    QTest::newRow("card frame in any case")
+        << QByteArray("begin:vcard\nFN:A\nend:vcard\nBegin:VCard\nFN:B\nbegin:VCARD\nEnd:vCARD") << "[FN:A][FN:B]";
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "BEGIN:VCARD\r\nFN:A\r\nEND:VCARD\r\n") << "[FN:A]";
     QTest::newRow("group prefix with number dropped") << QByteArray("BEGIN:VCARD\nitem1.TEL:555\nITEM22.EMAIL:a@b\nEND:VCARD")
                                                       << "[TEL:555 | EMAIL:a@b]";
     QTest::newRow("group prefix without number kept")
@@ -79,7 +94,7 @@ void TestVCardReader::parse_data()
         << QByteArray("BEGIN:VCARD\nADR:;;Main St;;;;\nURL:http://x.example/a\\;b\nEND:VCARD")
         << "[ADR://Main St//// | URL:http://x.example/a\\/b]";
     QTest::newRow("lines without colon skipped, runs of blanks reduced")
-        << QByteArray("BEGIN:VCARD\nno colon here\n  FN:John   Doe  \r\nEND:VCARD") << "[FN:John Doe]";
+        << QByteArray("BEGIN:VCARD\nno colon here\nFN:John   Doe  \r\n\vEND:VCARD") << "[FN:John Doe]";
     QTest::newRow("empty text") << QByteArray() << "";
     QTest::newRow("text after a zero byte in a line is dropped")
         << QByteArray("BEGIN:VCARD\nFN:a\0b\nEND:VCARD", sizeof "BEGIN:VCARD\nFN:a\0b\nEND:VCARD" - 1) << "[FN:a]";
@@ -163,11 +178,12 @@ void TestVCardReader::files()
     QCOMPARE(back.first().lines(), card.lines());
     QVERIFY(back.first().hasLine(card.lines().at(2)));
 
-    // CR LF line ends arrive as LF.
+    // CR LF line ends arrive as LF; a byte-order mark and folds are
+    // taken as in text.
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("BEGIN:VCARD\r\nFN:A\r\nEND:VCARD\r\n");
+    file.write("\xEF\xBB\xBF" "BEGIN:VCARD\r\nFN:A\r\nNOTE:fol\r\n ded\r\nEND:VCARD\r\n");
     file.close();
-    QCOMPARE(describe(vCard::readFile(path)), QString("[FN:A]"));
+    QCOMPARE(describe(vCard::readFile(path)), QString("[FN:A | NOTE:folded]"));
 }
 
 TV_TEST_MAIN_CORE(TestVCardReader)

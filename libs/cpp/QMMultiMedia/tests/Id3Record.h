@@ -6,6 +6,7 @@
 
 class Id3Record : public QMMultiMedia::MetaTagsBase
 {
+    Q_OBJECT
 public:
     using MetaTagsBase::MetaTagsBase;
     bool readTags(const QString&) override { return false; }

@@ -82,7 +82,7 @@ int TestAudioOutput::peakSince(qint64 byteOffset) const
 
 int TestAudioOutput::peakOfPlay(NativeAudioPlayer& player, const QString& path, int* finished)
 {
-    QSignalSpy spy(&player, SIGNAL(finished()));
+    QSignalSpy spy(&player, &NativeAudioPlayer::finished);
     const qint64 mark = m_recorded.size();
     player.play(path);
     if (!spy.wait(5000))
@@ -125,7 +125,7 @@ void TestAudioOutput::clipPausesResumesAndRestarts()
     const QString tone = m_dir.filePath("second.wav");
     QVERIFY(WavSynth::write(tone, WavSynth::make(22050, 2, 16, 22050, WavSynth::sine(500, 22050, 0.2))));
     NativeAudioPlayer player;
-    QSignalSpy finished(&player, SIGNAL(finished()));
+    QSignalSpy finished(&player, &NativeAudioPlayer::finished);
     player.setMedia(tone);
     QCOMPARE(player.duration(), qint64(1000));
     player.play();

@@ -1,6 +1,7 @@
 // Seeded mutations of valid wave files: whatever the reader accepts must be
 // self-consistent, and nothing may read or write outside its buffers (the
 // sanitizer build checks that).
+#include "Mutation.h"
 #include "QMMultiMedia/ClipWav.h"
 #include "TestSupport.h"
 #include "WavSynth.h"
@@ -18,41 +19,29 @@ private slots:
 
 namespace {
 
-QByteArray mutate(QByteArray bytes, QRandomGenerator& rng)
+// A byte of the headers replaced: most edits should reach the fields.
+void replaceInHeaders(QByteArray& bytes, QRandomGenerator& rng)
 {
-    const int edits = 1 + int(rng.bounded(4));
-    for (int e = 0; e < edits; ++e) {
-        const int at = bytes.isEmpty() ? 0 : int(rng.bounded(bytes.size()));
-        switch (rng.bounded(6)) {
-        case 0: // flip a byte, most often in the headers
-            if (!bytes.isEmpty())
-                bytes[qMin(at, int(rng.bounded(48)) % qMax(1, bytes.size()))] = char(rng.bounded(256));
-            break;
-        case 1:
-            if (!bytes.isEmpty())
-                bytes[at] = char(rng.bounded(256));
-            break;
-        case 2:
-            bytes.truncate(at);
-            break;
-        case 3: // a size field set to something large
-            if (bytes.size() >= 44) {
-                const int field = QList<int>{4, 16, 40}.at(int(rng.bounded(3)));
-                const quint32 v = rng.generate();
-                for (int i = 0; i < 4; ++i)
-                    bytes[field + i] = char(v >> (8 * i));
-            }
-            break;
-        case 4:
-            bytes.insert(at, QByteArray(int(rng.bounded(9)), char(rng.bounded(256))));
-            break;
-        default:
-            bytes.remove(at, int(rng.bounded(9)));
-            break;
-        }
-    }
-    return bytes;
+    if (!bytes.isEmpty())
+        bytes[int(rng.bounded(qMin(48, bytes.size())))] = char(rng.bounded(256));
 }
+
+// A run of up to eight equal bytes inserted.
+void insertRun(QByteArray& bytes, QRandomGenerator& rng)
+{
+    const int at = bytes.isEmpty() ? 0 : int(rng.bounded(bytes.size()));
+    bytes.insert(at, QByteArray(int(rng.bounded(9)), char(rng.bounded(256))));
+}
+
+// The RIFF size, the format chunk's size and the data size sit at 4, 16
+// and 40 of the seeds.
+const Mutation::Mutator<QByteArray> mutate = Mutation::Mutator<QByteArray>(4)
+                                                 .add(replaceInHeaders)
+                                                 .replace()
+                                                 .truncate()
+                                                 .sizeField({4, 16, 40}, Mutation::FieldValue::Any)
+                                                 .add(insertRun)
+                                                 .remove(8);
 
 } // namespace
 

@@ -53,6 +53,7 @@ bool recordLaunch(const QString& program, const QStringList& arguments)
 
 class StatusEncoder : public EncoderBase
 {
+    Q_OBJECT
 public:
     void fail(int code) { m_status = code; }
     QString first() const { return m_firstPath; }

@@ -3,6 +3,7 @@
 // mutated picture stays within its bytes and within the picture size limit
 // (the sanitizer build checks the memory side).
 #include "Id3Record.h"
+#include "Mutation.h"
 #include "TestSupport.h"
 
 #include <QBuffer>
@@ -24,25 +25,14 @@ private slots:
 
 namespace {
 
-QByteArray mutate(QByteArray bytes, QRandomGenerator& rng)
-{
-    static const uchar pool[] = {0x00, 0xFF, 0x7F, 0x80, 0x10, 0x04, 0x03, 'I', 'D', '3'};
-    const int edits = 1 + int(rng.bounded(6));
-    for (int e = 0; e < edits; ++e) {
-        const int kind = int(rng.bounded(4));
-        const int at = bytes.isEmpty() ? 0 : int(rng.bounded(bytes.size()));
-        const char c = rng.bounded(2) ? char(pool[rng.bounded(int(sizeof pool))]) : char(rng.bounded(256));
-        if (kind == 0 && !bytes.isEmpty())
-            bytes[at] = c;
-        else if (kind == 1)
-            bytes.insert(at, c);
-        else if (kind == 2 && !bytes.isEmpty())
-            bytes.remove(at, 1 + int(rng.bounded(8)));
-        else if (!bytes.isEmpty())
-            bytes[at] = char(uchar(bytes[at]) ^ (1u << rng.bounded(8)));
-    }
-    return bytes;
-}
+// Half the bytes drawn are the tag's own: the sync and size bytes, the
+// version numbers and the magic.
+const Mutation::Mutator<QByteArray> mutate = Mutation::Mutator<QByteArray>(6)
+                                                 .pool(QByteArray::fromHex("00FF7F80100403") + "ID3", true)
+                                                 .replace()
+                                                 .insert()
+                                                 .remove(8)
+                                                 .flipBit();
 
 QByteArray encoded(const QImage& image, const char* format)
 {

@@ -104,7 +104,10 @@ void TestId3TagLib::everyFieldReadBack()
     QCOMPARE(text(tag, "TPOS"), QString("1/2"));
     QCOMPARE(text(tag, "TCON"), QString("Rock"));
     QCOMPARE(text(tag, "TENC"), QString("Tempovisor"));
-    QCOMPARE(text(tag, "TYER"), QString("2026")); // kept as the frame it is
+    // The year in the 2.4 frame for it, which readers of 2.4 know.
+    QCOMPARE(text(tag, "TDRC"), QString("2026"));
+    QCOMPARE(text(tag, "TYER"), QString("<none>"));
+    QCOMPARE(tag->year(), 2026u);
     QCOMPARE(QString::fromStdWString(tag->genre().toWString()), QString("Rock"));
 
     const TagLib::ID3v2::FrameList comments = tag->frameListMap()["COMM"];

@@ -32,6 +32,7 @@ private slots:
     void unsynchronisation_data();
     void unsynchronisation();
     void imageFromTagData();
+    void imageFromTagDataRefusesHugePictures_data();
     void imageFromTagDataRefusesHugePictures();
     void writeTagsReplacesLeadingTags_data();
     void writeTagsReplacesLeadingTags();
@@ -115,10 +116,10 @@ void TestId3Writer::everyFrameInOrder()
     Id3Record record;
     record.fillAll(drawnCover());
     const QByteArray tag = record.tag();
-    QCOMPARE(frameIds(tag), QString("TENC TCOM TCON TPOS COMM TPE1 TIT2 TEXT TIT3 TCOP TRCK TYER TALB APIC").split(' '));
+    QCOMPARE(frameIds(tag), QString("TENC TCOM TCON TPOS COMM TPE1 TIT2 TEXT TIT3 TCOP TRCK TDRC TALB APIC").split(' '));
     QCOMPARE(framePayload(tag, "COMM"), QByteArray("\x03" "eng", 4) + '\0' + QString("Kommentar äö").toUtf8());
     QCOMPARE(framePayload(tag, "TRCK"), QByteArray("\x03" "3/12"));
-    QCOMPARE(framePayload(tag, "TYER"), QByteArray("\x03" "2026"));
+    QCOMPARE(framePayload(tag, "TDRC"), QByteArray("\x03" "2026"));
     // Building does not change the record.
     QCOMPARE(record.tag(), tag);
 }
@@ -271,8 +272,9 @@ void TestId3Writer::imageFromTagData()
     QVERIFY(MetaTagsBase::imageFromTagData(QByteArray(), false).isNull());
 }
 
-void TestId3Writer::imageFromTagDataRefusesHugePictures()
+void TestId3Writer::imageFromTagDataRefusesHugePictures_data()
 {
+    QTest::addColumn<QByteArray>("picture");
     // Decodable, but one pixel wider than allowed.
     QImage large(8193, 2, QImage::Format_RGB32);
     large.fill(Qt::black);
@@ -280,7 +282,16 @@ void TestId3Writer::imageFromTagDataRefusesHugePictures()
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QVERIFY(large.save(&buffer, "PNG"));
-    QVERIFY(MetaTagsBase::imageFromTagData(png, false).isNull());
+    QTest::newRow("PNG") << png;
+    // 24 bytes: a logical screen of 65535 x 65535 around a 1 x 1 frame.
+    QTest::newRow("GIF screen") << QByteArray::fromHex("474946383961 FFFF FFFF 000000 2C 0000 0000 0100 0100 00 02");
+}
+
+void TestId3Writer::imageFromTagDataRefusesHugePictures()
+{
+    QFETCH(QByteArray, picture);
+    QVERIFY(MetaTagsBase::imageFromTagData(picture, false).isNull());
+    QVERIFY(MetaTagsBase::imageFromTagData(picture, true).isNull());
 }
 
 void TestId3Writer::writeTagsReplacesLeadingTags_data()

@@ -8,6 +8,7 @@
 #include "QMMultiMedia/AudioPlayer_p.h"
 #include "QMMultiMedia/NativeAudioPlayer_p.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 using namespace QMMultiMedia;
@@ -40,6 +41,9 @@ private slots:
 private:
     static int plays(const QString& path = QString());
     static QList<QUrl> urls(const QStringList& names);
+    // Waits for the play count to reach count; the milliseconds waited, or
+    // -1 when it did not within a generous time.
+    static qint64 waitForPlays(int count);
 };
 
 int TestLoopedAndListPlayer::plays(const QString& path)
@@ -50,6 +54,15 @@ int TestLoopedAndListPlayer::plays(const QString& path)
             ++n;
     }
     return n;
+}
+
+qint64 TestLoopedAndListPlayer::waitForPlays(int count)
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (!QTest::qWaitFor([count] { return plays() >= count; }, 10000))
+        return -1;
+    return clock.elapsed();
 }
 
 QList<QUrl> TestLoopedAndListPlayer::urls(const QStringList& names)
@@ -119,15 +132,21 @@ void TestLoopedAndListPlayer::quitSavesMuteAndVolume()
     QCOMPARE(store->value("Tempovisor/SoundVolume").toDouble(), 65.0);
 }
 
+// The loop restarts the media each time its period has passed. The test
+// waits for the restarts themselves; a second chain of restarts, or one
+// restart too many per period, brings them in before the periods could
+// have passed. (A timer may fire up to 5 % early, hence 0.9 periods.)
 void TestLoopedAndListPlayer::restartsOncePerPeriod()
 {
     AudioPlayer* player = AudioPlayer::instance();
-    QSignalSpy stopped(player, SIGNAL(stopped()));
+    QSignalSpy stopped(player, &AudioPlayer::stopped);
+    QElapsedTimer clock;
+    clock.start();
     player->play("/music/loop.wav", true);
     QCOMPARE(plays(), 1);
-    QTest::qWait(1000);
-    // A restart every 150 ms: about six in a second, never two per period.
-    QVERIFY2(plays() >= 4 && plays() <= 8, qPrintable(QString::number(plays())));
+    const qint64 waited = waitForPlays(6);
+    QVERIFY2(waited >= 0, qPrintable(QString::number(plays())));
+    QVERIFY2(clock.elapsed() >= 5 * 150 * 9 / 10, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(player->isPlaying());
     QCOMPARE(stopped.count(), 0);
 }
@@ -135,13 +154,13 @@ void TestLoopedAndListPlayer::restartsOncePerPeriod()
 void TestLoopedAndListPlayer::stopEndsTheLoop()
 {
     AudioPlayer* player = AudioPlayer::instance();
-    QSignalSpy stopped(player, SIGNAL(stopped()));
+    QSignalSpy stopped(player, &AudioPlayer::stopped);
     player->play("/music/loop.wav", true);
-    QTest::qWait(200);
+    QVERIFY(waitForPlays(2) >= 0);
     player->stop();
     const int before = plays();
-    QTest::qWait(500);
-    QCOMPARE(plays(), before);
+    // No restart comes within several periods.
+    QVERIFY(!QTest::qWaitFor([before] { return plays() > before; }, 500));
     QVERIFY(player->isStopped());
     QCOMPARE(stopped.count(), 0);
 }
@@ -150,22 +169,27 @@ void TestLoopedAndListPlayer::newLoopReplacesTheOldChain()
 {
     AudioPlayer* player = AudioPlayer::instance();
     player->play("/music/loop.wav", true);
-    QTest::qWait(100);
+    QVERIFY(waitForPlays(2) >= 0);
     player->stop();
+    QElapsedTimer clock;
+    clock.start();
     player->play("/music/loop.wav", true);
     FakeAudioBackend::calls().clear();
-    QTest::qWait(1000);
-    QVERIFY2(plays() >= 4 && plays() <= 8, qPrintable(QString::number(plays())));
+    // Five restarts of the new chain alone take five periods; the old
+    // chain, were it still running, would add its own in between.
+    QVERIFY(waitForPlays(5) >= 0);
+    QVERIFY2(clock.elapsed() >= 5 * 150 * 9 / 10, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestLoopedAndListPlayer::shortMediaRestartsAtMostEvery100ms()
 {
     FakeAudioBackend::setScript(0, false);
     AudioPlayer* player = AudioPlayer::instance();
+    QElapsedTimer clock;
+    clock.start();
     player->play("/music/empty.wav", true);
-    QTest::qWait(500);
-    QVERIFY2(plays() <= 6, qPrintable(QString::number(plays())));
-    QVERIFY(plays() >= 2);
+    QVERIFY(waitForPlays(4) >= 0);
+    QVERIFY2(clock.elapsed() >= 3 * kMinLoopPeriodMs * 9 / 10, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestLoopedAndListPlayer::mediaWithoutLengthIsNotLooped()
@@ -174,7 +198,7 @@ void TestLoopedAndListPlayer::mediaWithoutLengthIsNotLooped()
     NativeAudioPlayerInternal::setFailureBoundMs(200);
     AudioPlayer* player = AudioPlayer::instance();
     player->play("/music/silent.wav", true);
-    QTest::qWait(500);
+    QVERIFY(!QTest::qWaitFor([] { return plays() > 1; }, 500));
     QCOMPARE(plays(), 1);
 }
 
@@ -192,9 +216,9 @@ void TestLoopedAndListPlayer::listPlaysToItsEnd()
 {
     FakeAudioBackend::setScript(150, true);
     AudioListPlayer* list = AudioListPlayer::instance();
-    QSignalSpy next(list, SIGNAL(nextTriggered()));
-    QSignalSpy finished(list, SIGNAL(finished()));
-    QSignalSpy changed(list, SIGNAL(listChanged()));
+    QSignalSpy next(list, &AudioListPlayer::nextTriggered);
+    QSignalSpy finished(list, &AudioListPlayer::finished);
+    QSignalSpy changed(list, &AudioListPlayer::listChanged);
     list->playList(urls({"a.wav", "b.wav", "c.wav"}));
     QCOMPARE(next.count(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 3000);
@@ -213,8 +237,8 @@ void TestLoopedAndListPlayer::stepsAtTheEndsDoNothing()
 {
     AudioListPlayer* list = AudioListPlayer::instance();
     list->playList(urls({"a.wav", "b.wav", "c.wav"}));
-    QSignalSpy next(list, SIGNAL(nextTriggered()));
-    QSignalSpy previous(list, SIGNAL(previousTriggered()));
+    QSignalSpy next(list, &AudioListPlayer::nextTriggered);
+    QSignalSpy previous(list, &AudioListPlayer::previousTriggered);
     list->slotPlayPrevious();
     QCOMPARE(previous.count(), 0);
     QCOMPARE(plays(), 1);
@@ -239,8 +263,8 @@ void TestLoopedAndListPlayer::playFromListPicksTheNearerCopy()
     AudioListPlayer* list = AudioListPlayer::instance();
     const QList<QUrl> entries = urls({"a.wav", "x.wav", "b.wav", "x.wav", "c.wav"});
     list->playList(entries);
-    QSignalSpy next(list, SIGNAL(nextTriggered()));
-    QSignalSpy previous(list, SIGNAL(previousTriggered()));
+    QSignalSpy next(list, &AudioListPlayer::nextTriggered);
+    QSignalSpy previous(list, &AudioListPlayer::previousTriggered);
 
     list->slotPlayFromList(entries.at(1));
     QCOMPARE(list->currentPosition(), 1);
@@ -268,7 +292,7 @@ void TestLoopedAndListPlayer::queriesPastAShortenedList()
         list->slotPlayNext();
     QCOMPARE(list->currentPosition(), 4);
 
-    QSignalSpy changed(list, SIGNAL(listChanged()));
+    QSignalSpy changed(list, &AudioListPlayer::listChanged);
     list->setList(urls({"a.wav", "b.wav"}));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(list->currentPosition(), 4);
@@ -291,8 +315,8 @@ void TestLoopedAndListPlayer::emptyListsAreIgnored()
     AudioListPlayer* list = AudioListPlayer::instance();
     list->playList(urls({"a.wav", "b.wav"}));
     list->slotPlayNext();
-    QSignalSpy next(list, SIGNAL(nextTriggered()));
-    QSignalSpy changed(list, SIGNAL(listChanged()));
+    QSignalSpy next(list, &AudioListPlayer::nextTriggered);
+    QSignalSpy changed(list, &AudioListPlayer::listChanged);
     list->playList({});
     list->setList({});
     QCOMPARE(list->list().size(), 2);

@@ -44,7 +44,7 @@ void TestMediaModels::playListChanges()
     PlayListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QCOMPARE(model.rowCount(), 0);
-    QSignalSpy resets(&model, SIGNAL(modelReset()));
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     model.appendFiles({});
     QCOMPARE(resets.count(), 0);
 
@@ -106,7 +106,7 @@ void TestMediaModels::removeRowsRefusesRangesOutside()
     PlayListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setFiles(fivePaths());
-    QSignalSpy announced(&model, SIGNAL(rowsAboutToBeRemoved(QModelIndex, int, int)));
+    QSignalSpy announced(&model, &QAbstractItemModel::rowsAboutToBeRemoved);
     QVERIFY(!model.removeRows(row, count));
     QCOMPARE(announced.count(), 0);
     QCOMPARE(model.paths(), fivePaths());
@@ -135,7 +135,7 @@ void TestMediaModels::editing()
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setFiles(fivePaths());
     model.data(model.index(0), 260);
-    QSignalSpy changed(&model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
     QVERIFY(!model.setData(model.index(0), "/m/x.mp3", Qt::DisplayRole));
     QCOMPARE(changed.count(), 0);
@@ -205,7 +205,7 @@ void TestMediaModels::tracksFollowThePlayList()
     playlist.moveMedia(0, 1);
     QCOMPARE(model.data(model.index(0), Qt::DisplayRole).toString(), QString("c.mp3"));
 
-    QSignalSpy changed(&model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QVERIFY(model.setData(model.index(1), "x", Qt::EditRole));
     QCOMPARE(changed.count(), 1);
     QVERIFY(!model.setData(model.index(1), "x", Qt::DisplayRole));

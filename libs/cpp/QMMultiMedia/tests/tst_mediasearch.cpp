@@ -19,6 +19,7 @@ namespace {
 // text at the moment of each probe.
 class RecordingSearch : public MediaSearchDialog
 {
+    Q_OBJECT
 public:
     QStringList probes;
     QStringList labelAtProbe;

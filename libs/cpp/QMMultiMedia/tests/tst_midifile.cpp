@@ -33,6 +33,9 @@ private slots:
     void failedWriteKeepsOldFile();
     void testFile();
     void readBackByMidicsv();
+    void headerCountsTracks_data();
+    void headerCountsTracks();
+    void tooManyTracks();
 };
 
 using FileBytes::hex;
@@ -63,6 +66,22 @@ QByteArray written(const QStringList& notes, int program)
     if (!writer.writeChord(notes, path, program))
         return "failed";
     return FileBytes::read(path);
+}
+
+// What midicsv, an independent MIDI parser, reads from a file; its exit
+// code in exitCode (-1 when it could not be run).
+QString midicsvOf(const QString& path, int* exitCode)
+{
+    *exitCode = -1;
+    const QString midicsv = QStandardPaths::findExecutable("midicsv");
+    if (midicsv.isEmpty())
+        return QString();
+    QProcess p;
+    p.start(midicsv, {path});
+    if (!p.waitForFinished(10000))
+        return QString();
+    *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromLatin1(p.readAllStandardOutput()).remove('\r');
 }
 
 QStringList entries(const QString& dir)
@@ -285,16 +304,14 @@ void TestMidiFile::testFile()
 
 void TestMidiFile::readBackByMidicsv()
 {
-    const QString midicsv = QStandardPaths::findExecutable("midicsv");
-    if (midicsv.isEmpty())
+    if (QStandardPaths::findExecutable("midicsv").isEmpty())
         QFAIL("midicsv is missing: scripts/install-deps installs it");
     QTemporaryDir dir;
     const QString path = dir.filePath("Chord.mid");
     QVERIFY(MidiFile().writeChord({"E2", "B2", "E3"}, path, 25));
-    QProcess p;
-    p.start(midicsv, {path});
-    QVERIFY(p.waitForFinished(10000));
-    QCOMPARE(p.exitCode(), 0);
+    int exitCode = 0;
+    const QString csv = midicsvOf(path, &exitCode);
+    QCOMPARE(exitCode, 0);
     const QString expected = "0, 0, Header, 1, 2, 96\n"
                              "1, 0, Start_track\n"
                              "1, 0, Time_signature, 4, 2, 24, 8\n"
@@ -311,7 +328,77 @@ void TestMidiFile::readBackByMidicsv()
                              "2, 384, Note_off_c, 0, 52, 0\n"
                              "2, 384, End_track\n"
                              "0, 0, End_of_file\n";
-    QCOMPARE(QString::fromLatin1(p.readAllStandardOutput()).remove('\r'), expected);
+    QCOMPARE(csv, expected);
+}
+
+void TestMidiFile::headerCountsTracks_data()
+{
+    QTest::addColumn<int>("tracks");
+    for (int tracks : {0, 1, 2, 3, 17})
+        QTest::addRow("%d", tracks) << tracks;
+}
+
+void TestMidiFile::headerCountsTracks()
+{
+    QFETCH(int, tracks);
+    if (QStandardPaths::findExecutable("midicsv").isEmpty())
+        QFAIL("midicsv is missing: scripts/install-deps installs it");
+
+    // Track k holds one note, k + 60, so a parser that loses or mixes up a
+    // track shows it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tracks.mid");
+    MidiFile writer;
+    QCOMPARE(writer.open(path), 0);
+    QString expected = QString("0, 0, Header, 1, %1, 96\n").arg(tracks);
+    for (int k = 0; k < tracks; ++k) {
+        QCOMPARE(writer.beginTrack(), 0);
+        QCOMPARE(writer.writeChannelEvent(0, 0x90, 60 + k, 0x50), 0);
+        QCOMPARE(writer.writeChannelEvent(96, 0x80, 60 + k, 0), 0);
+        QCOMPARE(writer.endTrack(), 0);
+        expected += QString("%1, 0, Start_track\n"
+                            "%1, 0, Note_on_c, 0, %2, 80\n"
+                            "%1, 96, Note_off_c, 0, %2, 0\n"
+                            "%1, 96, End_track\n")
+                        .arg(k + 1)
+                        .arg(60 + k);
+    }
+    QCOMPARE(writer.close(), 0);
+    expected += "0, 0, End_of_file\n";
+
+    const QByteArray bytes = FileBytes::read(path);
+    const QByteArray header = hex("4D546864 00000006 0001") + char(tracks >> 8) + char(tracks) + hex("0060");
+    QCOMPARE(bytes.left(14).toHex(' '), header.toHex(' '));
+    int exitCode = 0;
+    QCOMPARE(midicsvOf(path, &exitCode), expected);
+    QCOMPARE(exitCode, 0);
+}
+
+void TestMidiFile::tooManyTracks()
+{
+    // The header counts tracks in 16 bits: a file with one more track than
+    // it can count is not written.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("many.mid");
+    MidiFile writer;
+    QCOMPARE(writer.open(path), 0);
+    for (int k = 0; k < 0xFFFF; ++k) {
+        if (writer.beginTrack() != 0 || writer.endTrack() != 0)
+            QFAIL(qPrintable(QString("track %1 failed").arg(k)));
+    }
+    QCOMPARE(writer.beginTrack(), 1);
+    QCOMPARE(writer.close(), 1);
+    QVERIFY(entries(dir.path()).isEmpty());
+
+    QCOMPARE(writer.open(path), 0);
+    for (int k = 0; k < 0xFFFF; ++k) {
+        if (writer.beginTrack() != 0 || writer.endTrack() != 0)
+            QFAIL(qPrintable(QString("track %1 failed").arg(k)));
+    }
+    QCOMPARE(writer.close(), 0);
+    const QByteArray bytes = FileBytes::read(path);
+    QCOMPARE(bytes.mid(10, 2), hex("FFFF"));
+    QCOMPARE(bytes.size(), 14 + 0xFFFF * 12);
 }
 
 TV_TEST_MAIN_CORE(TestMidiFile)

@@ -148,7 +148,7 @@ void TestNativeAudioPlayer::endOfMedia()
     QFETCH(int, status);
     QFETCH(int, finished);
     NativeAudioPlayer player(this);
-    QSignalSpy spy(&player, SIGNAL(finished()));
+    QSignalSpy spy(&player, &NativeAudioPlayer::finished);
     player.play("/sounds/a.wav");
     if (stopFirst)
         player.stop();
@@ -160,6 +160,7 @@ void TestNativeAudioPlayer::endOfMedia()
 namespace {
 class PendingMark : public QObject
 {
+    Q_OBJECT
 public:
     bool seen = false;
     bool event(QEvent* e) override
@@ -271,7 +272,7 @@ void TestNativeAudioPlayer::switchesMediaCleanly()
     // A new media replaces the old one: the old sound stops and its late
     // reports no longer reach the player.
     NativeAudioPlayer player;
-    QSignalSpy spy(&player, SIGNAL(finished()));
+    QSignalSpy spy(&player, &NativeAudioPlayer::finished);
     player.play("/sounds/a.wav");
     QPointer<FakeAudioBackend> first = FakeAudioBackend::last();
     player.play("/sounds/b.wav");

@@ -56,11 +56,11 @@ Metronome::Metronome(QWidget* parent)
     m_controls = new MetronomeControls;
     m_beats->slotSetBeats(m_controls->beats());
 
-    connect(m_controls, SIGNAL(beatsCountChanged(int)), m_beats, SLOT(slotSetBeats(int)));
-    connect(m_controls, SIGNAL(visibleTickChanged(bool)), this, SLOT(slotVisibleTickChanged(bool)));
-    connect(m_controls, SIGNAL(audibleTickChanged(bool)), this, SLOT(slotAudibleTickChanged(bool)));
-    connect(m_controls, SIGNAL(intervalChanged(int)), this, SLOT(slotTickIntervalChanged(int)));
-    connect(&m_timer, SIGNAL(timeout()), this, SLOT(slotTick()));
+    connect(m_controls, &MetronomeControls::beatsCountChanged, m_beats, &MetronomeBeats::slotSetBeats);
+    connect(m_controls, &MetronomeControls::visibleTickChanged, this, &Metronome::slotVisibleTickChanged);
+    connect(m_controls, &MetronomeControls::audibleTickChanged, this, &Metronome::slotAudibleTickChanged);
+    connect(m_controls, &MetronomeControls::intervalChanged, this, &Metronome::slotTickIntervalChanged);
+    connect(&m_timer, &QTimer::timeout, this, &Metronome::slotTick);
     connect(m_controls, &MetronomeControls::beatsCountChanged, this, [this] { planSounds(false); });
     // The refill comes when the next beat enters the look-ahead; a few
     // milliseconds either way do not matter there.
@@ -311,7 +311,7 @@ QMMultiMedia::NativeAudioPlayer* Metronome::playSound(const QString& fileName, q
     QMMultiMedia::SoundRequestTime at(dueNs);
     auto* player = new QMMultiMedia::NativeAudioPlayer;
     player->setVolume(volume);
-    connect(player, SIGNAL(finished()), player, SLOT(deleteLater()));
+    connect(player, &QMMultiMedia::NativeAudioPlayer::finished, player, &QObject::deleteLater);
     player->play(m_resourcesPath + fileName);
     return player;
 }

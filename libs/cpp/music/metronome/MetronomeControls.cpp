@@ -56,8 +56,8 @@ MetronomeControls::MetronomeControls(QWidget* parent)
     m_tempoLabel->setText(QString::number(minTempo));
     m_tempoLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
-    connect(m_plusButton, SIGNAL(clicked()), this, SLOT(slotTempoInc()));
-    connect(m_minusButton, SIGNAL(clicked()), this, SLOT(slotTempoDec()));
+    connect(m_plusButton, &QPushButton::clicked, this, &MetronomeControls::slotTempoInc);
+    connect(m_minusButton, &QPushButton::clicked, this, &MetronomeControls::slotTempoDec);
 
     auto* menu = new QMenu(m_beatsButton);
     QStringList counts{"0"};
@@ -66,7 +66,7 @@ MetronomeControls::MetronomeControls(QWidget* parent)
     for (const QString& text : counts) {
         QAction* action = menu->addAction(text);
         action->setShortcut(QKeySequence());
-        connect(action, SIGNAL(triggered()), this, SLOT(slotBeatsCountChanged()));
+        connect(action, &QAction::triggered, this, &MetronomeControls::slotBeatsCountChanged);
     }
     m_beatsButton->setMenu(menu);
 
@@ -86,8 +86,8 @@ MetronomeControls::MetronomeControls(QWidget* parent)
     for (QPushButton* button : {m_plusButton, m_minusButton, m_eyesButton, m_earsButton, m_beatIconButton, m_beatsButton})
         button->setFlat(true);
 
-    connect(m_eyesButton, SIGNAL(toggled(bool)), this, SIGNAL(visibleTickChanged(bool)));
-    connect(m_earsButton, SIGNAL(toggled(bool)), this, SIGNAL(audibleTickChanged(bool)));
+    connect(m_eyesButton, &QPushButton::toggled, this, &MetronomeControls::visibleTickChanged);
+    connect(m_earsButton, &QPushButton::toggled, this, &MetronomeControls::audibleTickChanged);
 
     m_list->header()->hide();
     m_list->setColumnWidth(0, QMWidgets::App::isSmallScreen() ? 65 : 115);
@@ -96,8 +96,7 @@ MetronomeControls::MetronomeControls(QWidget* parent)
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setRootIsDecorated(false);
-    connect(m_list, SIGNAL(currentItemChanged(QTreeWidgetItem*, QTreeWidgetItem*)), this,
-            SLOT(slotCurrentItemChanged()));
+    connect(m_list, &QTreeWidget::currentItemChanged, this, &MetronomeControls::slotCurrentItemChanged);
     m_list->setHeaderLabels({tr("Name"), tr("Range")});
 
     for (int i = 0; i < 6; ++i) {

@@ -22,7 +22,7 @@ MetronomeMainPage::MetronomeMainPage(QWidget* parent)
     m_settingsButton->setObjectName("SettingsButton");
     m_settingsButton->setFixedSize(32, 32);
     promoMenuBar()->addWidget(m_settingsButton);
-    connect(m_settingsButton, SIGNAL(clicked()), this, SLOT(slotShowSettings()));
+    connect(m_settingsButton, &QPushButton::clicked, this, &MetronomeMainPage::slotShowSettings);
 
     promoMenuBar()->hideRateButton();
 
@@ -37,7 +37,7 @@ MetronomeMainPage::MetronomeMainPage(QWidget* parent)
 void MetronomeMainPage::slotShowSettings()
 {
     MetronomeSettingsDialog dialog(this);
-    connect(&dialog, SIGNAL(volumeChanged()), this, SLOT(slotVolumeChanged()));
+    connect(&dialog, &MetronomeSettingsDialog::volumeChanged, this, &MetronomeMainPage::slotVolumeChanged);
     dialog.exec();
 }
 

@@ -44,15 +44,15 @@ MetronomeSettingsDialog::MetronomeSettingsDialog(QWidget* parent)
 {
     setObjectName("MetronomeSettingsDialog");
     setMinimumWidth(300);
-    setWindowTitle(QCoreApplication::applicationName() + tr(" Settings"));
+    setWindowTitle(tr("%1 Settings").arg(QCoreApplication::applicationName()));
 
     auto* closeButton = new QPushButton(tr("Close"));
     auto* cancelButton = new QPushButton(tr("Cancel"));
     closeButton->setObjectName("PushButton");
     cancelButton->setObjectName("PushButton");
     cancelButton->hide();
-    connect(closeButton, SIGNAL(clicked()), this, SLOT(slotSaveSettings()));
-    connect(cancelButton, SIGNAL(clicked()), this, SLOT(reject()));
+    connect(closeButton, &QPushButton::clicked, this, &MetronomeSettingsDialog::slotSaveSettings);
+    connect(cancelButton, &QPushButton::clicked, this, &MetronomeSettingsDialog::reject);
 
     setWindowFlags(Qt::Tool | Qt::WindowSystemMenuHint);
 
@@ -64,7 +64,7 @@ MetronomeSettingsDialog::MetronomeSettingsDialog(QWidget* parent)
 
     // Every change of the value is kept and heard, whether the handle is
     // dragged, the groove clicked, a key pressed or the wheel turned.
-    connect(m_slider, SIGNAL(valueChanged(int)), this, SLOT(slotValueChanged(int)));
+    connect(m_slider, &QSlider::valueChanged, this, &MetronomeSettingsDialog::slotValueChanged);
 
     QMWidgets::initPushButton(closeButton);
 
@@ -88,7 +88,7 @@ MetronomeSettingsDialog::MetronomeSettingsDialog(QWidget* parent)
 
 int MetronomeSettingsDialog::volume()
 {
-    return QMWidgets::App::settingsValue(volumeKey, 40).toInt();
+    return QMWidgets::App::settingsInt(volumeKey, 40, 0, 100);
 }
 
 void MetronomeSettingsDialog::slotSaveSettings()

@@ -1,17 +1,41 @@
 // Another instance for the single-instance test, as its own process.
-//   guardhelper serve <key>       prints "running=<0|1>", then a line
-//                                 "message=<hex of the UTF-8 text>" per message
-//   guardhelper send <key> <hex>  prints "running=<0|1>" and "sent=<0|1>"
+//   guardhelper serve <key>         prints "running=<0|1>", then a line
+//                                   "message=<hex of the UTF-8 text>" per message
+//   guardhelper send <key> <hex>    prints "running=<0|1>" and "sent=<0|1>"
+//   guardhelper connect <name>      connects to the local server of that name
+//                                   without a guard; prints "connected=<0|1>"
+// Any of them may be preceded by "as <uid>": the helper then runs as that
+// user (it must be started by root), like a process of another account.
 #include "request/SingleAppCheck.h"
 
 #include <QCoreApplication>
+#include <QLocalSocket>
+
 #include <cstdio>
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    if (args.value(1) == "as") {
+        const uid_t uid = args.value(2).toUInt();
+        const passwd* account = ::getpwuid(uid);
+        if (!account || ::setgroups(0, nullptr) != 0 || ::setgid(account->pw_gid) != 0 || ::setuid(uid) != 0) {
+            std::perror("setuid");
+            return 3;
+        }
+        args.erase(args.begin() + 1, args.begin() + 3);
+    }
     const QString mode = args.value(1);
+    if (mode == "connect") {
+        QLocalSocket socket;
+        socket.connectToServer(args.value(2), QIODevice::WriteOnly);
+        std::printf("connected=%d\n", socket.waitForConnected(1000) ? 1 : 0);
+        return 0;
+    }
     QMRequest::SingleAppCheck guard(args.value(2));
     std::printf("running=%d\n", guard.isRunning() ? 1 : 0);
     std::fflush(stdout);

@@ -2,6 +2,7 @@
 // server sends, reading it must stay inside its memory (the sanitizer build
 // checks that), give the same answer twice, and never offer a build without
 // the items that allow one.
+#include "Mutation.h"
 #include "TestSupport.h"
 #include "request/BuildInfo.h"
 
@@ -18,26 +19,16 @@ private slots:
 };
 
 namespace {
-QString mutate(QString text, QRandomGenerator& rng)
-{
-    static const QString pool = QString::fromUtf8("build:date;windows_all0129-AC \t\r\n\xc3\xa9") + QChar(0)
-        + QChar(0xD800) + QChar(0xFFFF);
-    const int edits = 1 + int(rng.bounded(6));
-    for (int e = 0; e < edits; ++e) {
-        const int kind = int(rng.bounded(4));
-        const QChar c = pool.at(int(rng.bounded(pool.size())));
-        const int at = text.isEmpty() ? 0 : int(rng.bounded(text.size()));
-        if (kind == 0 && !text.isEmpty())
-            text[at] = c;
-        else if (kind == 1)
-            text.insert(at, c);
-        else if (kind == 2 && !text.isEmpty())
-            text.remove(at, 1);
-        else if (!text.isEmpty())
-            text.insert(at, text.mid(int(rng.bounded(text.size())), 8));
-    }
-    return text;
-}
+// The items' own letters and separators, white space, a lone surrogate and
+// a non-character; copied slices repeat items.
+const Mutation::Mutator<QString> mutate =
+    Mutation::Mutator<QString>(6)
+        .pool(QString::fromUtf8("build:date;windows_all0129-AC \t\r\n\xc3\xa9") + QChar(0) + QChar(0xD800)
+              + QChar(0xFFFF))
+        .replace()
+        .insert()
+        .remove()
+        .copySlice(8);
 } // namespace
 
 void TestBuildInfoMutation::mutatedTexts()
@@ -48,6 +39,8 @@ void TestBuildInfoMutation::mutatedTexts()
         "build: 2.0 ;\n date: 2019-09-12 ;\n windows: 00_90",
         "windows:00_90;windows:99;build:1;date:2099-12-31",
         "build:x:y:z;;date::;windows:_",
+        "buil d: 99 ;date:7707-05-05;windows:00_A0;",
+        "xbuild:1;date:2999-01-01;windows:all",
         "",
     };
     // The reader writes every item it reads to the debug output.
@@ -71,6 +64,14 @@ void TestBuildInfoMutation::mutatedTexts()
             const QString compact = QString(text).remove(QRegularExpression("[ \\t\\r\\n]"));
             QVERIFY2(compact.contains("build:"), qPrintable(text));
             QVERIFY2(compact.contains("date:") && compact.contains("windows:"), qPrintable(text));
+            // An item whose key, without the blanks around it, is "build".
+            bool named = false;
+            for (const QString& item : text.split(';')) {
+                if (item.contains(':')
+                    && item.section(':', 0, 0).remove(QRegularExpression("^[ \\t\\r\\n]+|[ \\t\\r\\n]+$")) == "build")
+                    named = true;
+            }
+            QVERIFY2(named, qPrintable(text));
         }
         for (QChar c : {QChar(' '), QChar('\n'), QChar('\t'), QChar('\r'), QChar(';'), QChar(':')})
             QVERIFY(!info.build.contains(c));

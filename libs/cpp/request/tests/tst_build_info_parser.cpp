@@ -58,6 +58,17 @@ void TestBuildInfoParser::parse_data()
     QTest::newRow("empty build value") << "build:;date:2099-01-01;windows:all" << "00_C0" << true << "";
     QTest::newRow("keys are case-sensitive") << "build:2.0;DATE:2099-01-01;windows:all" << "00_C0" << false << "2.0";
     QTest::newRow("empty text") << "" << "00_C0" << false << "";
+    // Only an item whose key is exactly "build" names a build.
+    QTest::newRow("blank inside the build key")
+        << "buil d: 99 ;date:7707-05-05;windows:00_A0;" << "00_C0" << false << "";
+    QTest::newRow("build only as part of a key") << "xbuild:1;date:2999-01-01;windows:all" << "00_C0" << false << "";
+    QTest::newRow("build only in a value") << "x:build:1;date:2999-01-01;windows:all" << "00_C0" << false << "";
+    QTest::newRow("build: inside another item") << "note:build:;date:2999-01-01;windows:all" << "00_C0" << false
+                                                << "";
+    QTest::newRow("blank inside the date key") << "build:2.0;da te:2099-01-01;windows:all" << "00_C0" << false
+                                               << "2.0";
+    QTest::newRow("line breaks around keys") << "\r\n build\t: 2.0;\n date :2099-01-01;\n windows\n:all"
+                                             << "00_C0" << true << "2.0";
 }
 
 void TestBuildInfoParser::parse()

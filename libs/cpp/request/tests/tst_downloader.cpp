@@ -1,17 +1,21 @@
 // Blocking downloads against a scripted server on 127.0.0.1: bodies, HTTP
 // and connection failures, aborts, refused nested calls, redirects, progress
-// and writing to files.
+// and writing to files; and against a server whose answer never ends, which
+// must neither hold up the caller's thread nor keep its connection.
+#include "FloodServer.h"
 #include "HttpServer.h"
+#include "LoopWatch.h"
 #include "TestSupport.h"
 #include "request/Downloader.h"
+#include "request/HttpGet.h"
 
 #include <QDir>
 #include <QFile>
-#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
+using TvTest::FloodServer;
 using TvTest::HttpServer;
 using QMRequest::Downloader;
 
@@ -30,6 +34,8 @@ private slots:
     void downloadToFileSuccess();
     void downloadToFileFailureKeepsFile_data();
     void downloadToFileFailureKeepsFile();
+    void endlessAnswer_data();
+    void endlessAnswer();
 
 private:
     QString url(const QString& path) const { return server->baseUrl() + path; }
@@ -77,7 +83,7 @@ void TestDownloader::abortSilentServer()
     int destroyed = 0;
     bool finishedDuring = true;
     QTimer::singleShot(300, &downloader, [&] {
-        const QList<QNetworkReply*> replies = downloader.findChildren<QNetworkReply*>();
+        const QList<QMRequest::HttpGet*> replies = downloader.findChildren<QMRequest::HttpGet*>();
         QCOMPARE(replies.size(), 1);
         connect(replies.first(), &QObject::destroyed, [&destroyed] { ++destroyed; });
         finishedDuring = downloader.isFinished();
@@ -159,8 +165,8 @@ void TestDownloader::progressSignals()
     server->route("/chunked", chunked);
 
     Downloader downloader;
-    QSignalSpy bytes(&downloader, SIGNAL(progress(int)));
-    QSignalSpy percent(&downloader, SIGNAL(progressPercent(int)));
+    QSignalSpy bytes(&downloader, &Downloader::progress);
+    QSignalSpy percent(&downloader, &Downloader::progressPercent);
     QCOMPARE(downloader.download(url("/sized")), big);
     QVERIFY(!percent.isEmpty());
     QCOMPARE(percent.last().at(0).toInt(), 100);
@@ -216,6 +222,54 @@ void TestDownloader::downloadToFileFailureKeepsFile()
     }
     const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left, existing ? QStringList{"keep.txt"} : QStringList());
+}
+
+void TestDownloader::endlessAnswer_data()
+{
+    QTest::addColumn<FloodServer::Mode>("mode");
+    QTest::addColumn<int>("intervalMs");
+    QTest::addColumn<bool>("endsByItself");
+    // Header lines sent as fast as they are read end at the limit on the
+    // head; those that trickle, and a body without end, at the caller's
+    // abort.
+    QTest::newRow("header lines, fast") << FloodServer::Mode::Headers << 0 << true;
+    QTest::newRow("header lines, trickling") << FloodServer::Mode::Headers << 10 << false;
+    QTest::newRow("body without end") << FloodServer::Mode::Body << 0 << false;
+}
+
+void TestDownloader::endlessAnswer()
+{
+    QFETCH(FloodServer::Mode, mode);
+    QFETCH(int, intervalMs);
+    QFETCH(bool, endsByItself);
+    FloodServer flood(mode, intervalMs);
+    QVERIFY(flood.listen());
+    TvTest::LoopWatch watch;
+    bool aborted = false;
+    QByteArray body = "not returned";
+    {
+        Downloader downloader;
+        // The caller's bounds, as the update check sets them: a time-out, and
+        // an abort once the body is larger than wanted.
+        QTimer::singleShot(500, &downloader, [&] {
+            aborted = true;
+            downloader.slotAbort();
+        });
+        connect(&downloader, &Downloader::progress, &downloader, [&](int received) {
+            if (received > 1024 * 1024) {
+                aborted = true;
+                downloader.slotAbort();
+            }
+        });
+        body = downloader.download(flood.baseUrl() + "/");
+    }
+    // The thread's own loop went on turning all the while, through the end
+    // of the downloader too; abandoned, the connection is closed at once.
+    QVERIFY2(watch.longestGapMs() < 1000, qPrintable(QString::number(watch.longestGapMs())));
+    QTRY_COMPARE_WITH_TIMEOUT(flood.closedByPeer(), 1, 1000);
+    QCOMPARE(flood.accepted(), 1);
+    QCOMPARE(body, QByteArray());
+    QCOMPARE(aborted, !endsByItself);
 }
 
 TV_TEST_MAIN_CORE(TestDownloader)

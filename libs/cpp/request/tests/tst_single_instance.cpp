@@ -1,13 +1,20 @@
 // First and later instances of one application: who is first, messages
 // from later instances (whole, unchanged, cut at a zero character), keys
-// that do not meet, and a first instance that was killed.
+// that do not meet, a first instance that was killed, and a socket that
+// belongs to its user alone.
 #include "TestSupport.h"
 #include "request/SingleAppCheck.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using QMRequest::SingleAppCheck;
 
@@ -20,11 +27,17 @@ private slots:
     void laterInstanceSends();
     void rawMessage_data();
     void rawMessage();
+    void messageOfBytes_data();
+    void messageOfBytes();
     void keysDoNotMeet();
     void killedFirstInstanceIsReplaced();
+    void socketIsTheUsersOwn();
+    void otherAccountsAreKeptOut();
 
 private:
     static QString uniqueKey();
+    // Runs guardhelper with the arguments and returns its output.
+    static QString runGuardHelper(const QStringList& arguments);
     // Runs "guardhelper send" and returns its output.
     static QString sendFromProcess(const QString& key, const QByteArray& utf8);
 };
@@ -37,8 +50,13 @@ QString TestSingleInstance::uniqueKey()
 
 QString TestSingleInstance::sendFromProcess(const QString& key, const QByteArray& utf8)
 {
+    return runGuardHelper({"send", key, QString::fromLatin1(utf8.toHex())});
+}
+
+QString TestSingleInstance::runGuardHelper(const QStringList& arguments)
+{
     QProcess process;
-    process.start(TvTest::helperPath("guardhelper"), {"send", key, QString::fromLatin1(utf8.toHex())});
+    process.start(TvTest::helperPath("guardhelper"), arguments);
     // The first instance, in this process, answers while we wait here.
     QElapsedTimer clock;
     clock.start();
@@ -71,7 +89,7 @@ void TestSingleInstance::laterInstanceSends()
     const QString key = uniqueKey();
     SingleAppCheck first(key);
     QVERIFY(!first.isRunning());
-    QSignalSpy messages(&first, SIGNAL(messageAvailable(QString)));
+    QSignalSpy messages(&first, &SingleAppCheck::messageAvailable);
     const QString output = sendFromProcess(key, sent);
     QVERIFY2(output.contains("running=1\n"), qPrintable(output));
     QVERIFY2(output.contains("sent=1\n"), qPrintable(output));
@@ -97,9 +115,9 @@ void TestSingleInstance::rawMessage()
     QFETCH(QString, received);
     const QString key = uniqueKey();
     SingleAppCheck first(key);
-    QSignalSpy messages(&first, SIGNAL(messageAvailable(QString)));
+    QSignalSpy messages(&first, &SingleAppCheck::messageAvailable);
     QLocalSocket sender;
-    sender.connectToServer(key, QIODevice::WriteOnly);
+    sender.connectToServer(SingleAppCheck::instanceName(key), QIODevice::WriteOnly);
     QVERIFY(sender.waitForConnected(1000));
     for (int i = 0; i < pieces.size(); ++i) {
         if (i > 0) {
@@ -112,6 +130,28 @@ void TestSingleInstance::rawMessage()
     sender.disconnectFromServer();
     QTRY_COMPARE(messages.size(), 1);
     QCOMPARE(messages.first().first().toString(), received);
+}
+
+void TestSingleInstance::messageOfBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << QByteArray() << QString();
+    QTest::newRow("zero first") << QByteArray("\0open", 5) << QString();
+    QTest::newRow("cut at the first zero") << QByteArray("a\0b\0c", 5) << QString("a");
+    QTest::newRow("bytes that are no UTF-8") << QByteArray("x\xFF\xC3y") << QString("x\uFFFD\uFFFDy");
+    // Only the first 64 KiB count, even when they end inside a character.
+    QTest::newRow("a character cut by the limit") << QByteArray(64 * 1024 - 1, 'z') + "\xC3\xA9!"
+                                                  << QString(64 * 1024 - 1, 'z') + QChar(0xFFFD);
+    QTest::newRow("a zero beyond the limit") << QByteArray(64 * 1024, 'z') + QByteArray(1, '\0')
+                                             << QString(64 * 1024, 'z');
+}
+
+void TestSingleInstance::messageOfBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(SingleAppCheck::messageOfBytes(bytes), text);
 }
 
 void TestSingleInstance::keysDoNotMeet()
@@ -140,11 +180,65 @@ void TestSingleInstance::killedFirstInstanceIsReplaced()
 
     SingleAppCheck c(key);
     QVERIFY(!c.isRunning());
-    QSignalSpy messages(&c, SIGNAL(messageAvailable(QString)));
+    QSignalSpy messages(&c, &SingleAppCheck::messageAvailable);
     const QString output = sendFromProcess(key, "from D");
     QVERIFY2(output.contains("running=1\n") && output.contains("sent=1\n"), qPrintable(output));
     QTRY_COMPARE(messages.size(), 1);
     QCOMPARE(messages.first().first().toString(), QString("from D"));
+}
+
+// Even under a creation mask that lets everybody write, the socket's file
+// is open to its owner only, under a name that carries the user's id.
+void TestSingleInstance::socketIsTheUsersOwn()
+{
+    const QString key = uniqueKey();
+    const mode_t mask = ::umask(0);
+    SingleAppCheck first(key);
+    ::umask(mask);
+    QVERIFY(!first.isRunning());
+    const auto* server = first.findChild<QLocalServer*>();
+    QVERIFY(server && server->isListening());
+    QCOMPARE(server->serverName(), key + "-" + QString::number(::getuid()));
+    QCOMPARE(SingleAppCheck::instanceName(key), server->serverName());
+
+    struct stat info = {};
+    QCOMPARE(::stat(QFile::encodeName(server->fullServerName()).constData(), &info), 0);
+    QVERIFY(S_ISSOCK(info.st_mode));
+    QCOMPARE(info.st_uid, ::getuid());
+    QCOMPARE(info.st_mode & 077, mode_t(0));
+}
+
+// A process of another account can neither hand our instance a message nor
+// take our instance for its own: it is the first of its account.
+void TestSingleInstance::otherAccountsAreKeptOut()
+{
+    if (::getuid() != 0)
+        QSKIP("only root can start a process of another account");
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody)
+        QSKIP("no account named nobody");
+    if (!(QFileInfo(QDir::tempPath()).permissions() & QFileDevice::WriteOther))
+        QSKIP("the temporary folder is not shared between accounts");
+    const QString other = QString::number(nobody->pw_uid);
+
+    const QString key = uniqueKey();
+    const mode_t mask = ::umask(0);
+    SingleAppCheck first(key);
+    ::umask(mask);
+    QVERIFY(!first.isRunning());
+    const auto* server = first.findChild<QLocalServer*>();
+    QVERIFY(server && server->isListening());
+    QSignalSpy messages(&first, &SingleAppCheck::messageAvailable);
+
+    QString output = runGuardHelper({"as", other, "connect", server->fullServerName()});
+    QVERIFY2(output.contains("connected=0\n"), qPrintable(output));
+    output = runGuardHelper({"as", other, "send", key, QString::fromLatin1(QByteArray("intruder").toHex())});
+    QVERIFY2(output.contains("running=0\n") && output.contains("sent=0\n"), qPrintable(output));
+    QCOMPARE(messages.size(), 0);
+
+    // The helper itself, run as this user, still gets through.
+    output = runGuardHelper({"connect", server->fullServerName()});
+    QVERIFY2(output.contains("connected=1\n"), qPrintable(output));
 }
 
 TV_TEST_MAIN_CORE(TestSingleInstance)

@@ -58,12 +58,12 @@ class ModalDriver
 public:
     explicit ModalDriver(std::function<void(QWidget*)> action)
     {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this, action] {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, action] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == last_)
+            if (!modal || modal == m_last)
                 return;
-            last_ = modal;
+            m_last = modal;
             ++count;
             action(modal);
             // A failed check inside the action must not leave the test
@@ -71,13 +71,13 @@ public:
             if (QTest::currentTestFailed() && modal == QApplication::activeModalWidget())
                 modal->close();
         });
-        timer_.start();
+        m_timer.start();
     }
     int count = 0;
 
 private:
-    QTimer timer_;
-    QPointer<QWidget> last_;
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
 };
 
 // Types a name into a running file picker's name field and accepts it, as a

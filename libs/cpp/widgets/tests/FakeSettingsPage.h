@@ -12,8 +12,8 @@ class FakeSettingsPage : public QMWidgets::SettingsWidget
     Q_OBJECT
 public:
     FakeSettingsPage(const QString& tag, QStringList* log)
-        : tag_(tag)
-        , log_(log)
+        : m_tag(tag)
+        , m_log(log)
     {
     }
 
@@ -21,21 +21,21 @@ public:
     {
         value = node.toElement().attribute(QStringLiteral("value"));
         loads.append(value);
-        log_->append("load " + tag_);
+        m_log->append("load " + m_tag);
     }
     QDomElement saveSettings(QDomDocument& document) override
     {
-        log_->append("save " + tag_);
-        QDomElement element = document.createElement(tag_);
+        m_log->append("save " + m_tag);
+        QDomElement element = document.createElement(m_tag);
         if (!value.isEmpty())
             element.setAttribute(QStringLiteral("value"), value);
         return element;
     }
-    QString settingsTagName() override { return tag_; }
+    QString settingsTagName() override { return m_tag; }
     void slotApply() override
     {
         applied = value;
-        log_->append("apply " + tag_);
+        m_log->append("apply " + m_tag);
     }
 
     QString value;
@@ -43,6 +43,6 @@ public:
     QStringList loads;
 
 private:
-    QString tag_;
-    QStringList* log_;
+    QString m_tag;
+    QStringList* m_log;
 };

@@ -21,6 +21,7 @@ namespace {
 // Something to grab: a gradient with a few shapes and a caption.
 class Desktop : public QWidget
 {
+    Q_OBJECT
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -103,3 +104,4 @@ int main(int argc, char** argv)
 
     return shown && cropperSaved && measurerSaved ? 0 : 1;
 }
+#include "screen_tools_shots.moc"

@@ -26,7 +26,7 @@ class TestApp : public App
 {
 public:
     using App::App;
-    void setResourcesFolder(const QString& path) { resourcesPath_ = path; }
+    void setResourcesFolder(const QString& path) { m_resourcesPath = path; }
 };
 
 class TestAboutFrameLicense : public QObject

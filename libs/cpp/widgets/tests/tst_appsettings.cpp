@@ -14,6 +14,9 @@ private slots:
     void init();
     void settingsKeys_data();
     void settingsKeys();
+    void damagedNumbers_data();
+    void damagedNumbers();
+    void damagedTextsStayTexts();
     void appFirstStart();
     void folders_data();
     void folders();
@@ -25,6 +28,9 @@ private slots:
 
 private:
     void clearStore();
+    // Replaces the store's file with the text, as an editor or a damaged
+    // disk would, and makes the store read it.
+    static void writeStoreFile(const QByteArray& text);
 };
 
 void TestAppSettings::clearStore()
@@ -67,6 +73,65 @@ void TestAppSettings::settingsKeys()
     store->sync();
     QSettings reopened("Tobrine", "Tempovisor");
     QCOMPARE(reopened.value(storedKey).toInt(), 70);
+}
+
+void TestAppSettings::writeStoreFile(const QByteArray& text)
+{
+    QSettings* store = App::instance()->settings();
+    store->sync();
+    QFile file(store->fileName());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    store->sync();
+}
+
+void TestAppSettings::damagedNumbers_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("asValue"); // settingsValue with default 40, as int
+    QTest::addColumn<int>("asInt");   // settingsInt with default 40, 0 to 100
+    QTest::addColumn<double>("asReal"); // settingsReal with default 50, 0 to 100
+    QTest::newRow("sound") << QByteArray("70") << 70 << 70 << 70.0;
+    QTest::newRow("word") << QByteArray("loud") << 40 << 40 << 50.0;
+    QTest::newRow("empty") << QByteArray("") << 40 << 40 << 50.0;
+    QTest::newRow("above the range") << QByteArray("250") << 250 << 40 << 50.0;
+    QTest::newRow("below the range") << QByteArray("-1") << -1 << 40 << 50.0;
+    QTest::newRow("fraction") << QByteArray("70.5") << 40 << 40 << 70.5;
+    QTest::newRow("beyond int") << QByteArray("99999999999") << 40 << 40 << 50.0;
+    QTest::newRow("list") << QByteArray("1, 2") << 40 << 40 << 50.0;
+    QTest::newRow("nan") << QByteArray("nan") << 40 << 40 << 50.0;
+    QTest::newRow("inf") << QByteArray("inf") << 40 << 40 << 50.0;
+    QTest::newRow("boolean") << QByteArray("true") << 40 << 40 << 50.0;
+}
+
+// A hand-edited or damaged store: a number that is not a number in its range
+// counts as missing, and reading it leaves the file alone.
+void TestAppSettings::damagedNumbers()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, asValue);
+    QFETCH(int, asInt);
+    QFETCH(double, asReal);
+    const QByteArray file = "[Tempovisor]\nKeyVolume=" + stored + "\n";
+    writeStoreFile(file);
+    QCOMPARE(App::settingsValue("KeyVolume", 40).toInt(), asValue);
+    QCOMPARE(App::settingsInt("KeyVolume", 40, 0, 100), asInt);
+    QCOMPARE(App::settingsReal("KeyVolume", 50.0, 0, 100), asReal);
+
+    App::instance()->settings()->sync();
+    QFile reread(App::instance()->settings()->fileName());
+    QVERIFY(reread.open(QIODevice::ReadOnly));
+    QCOMPARE(reread.readAll(), file);
+}
+
+// Only numbers are checked: a text setting reads whatever text is stored.
+void TestAppSettings::damagedTextsStayTexts()
+{
+    writeStoreFile("[Tempovisor]\nLanguage=loud\nLastUpdateCheck=12\n");
+    QCOMPARE(App::settingsValue("Language", "en").toString(), QString("loud"));
+    QCOMPARE(App::settingsValue("LastUpdateCheck", QString()).toString(), QString("12"));
+    QCOMPARE(App::settingsValue("Language").toString(), QString("loud"));
 }
 
 void TestAppSettings::appFirstStart()

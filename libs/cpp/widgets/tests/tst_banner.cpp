@@ -182,13 +182,21 @@ void TestBanner::captionIsPainted()
     QCOMPARE(painted, expected.toImage());
 }
 
+namespace {
+
+// A page that counts the clicks its banner reports.
+class CountingPage : public PromoMainPage
+{
+    Q_OBJECT
+public:
+    int clicks = 0;
+    void slotAdClicked() override { ++clicks; }
+};
+
+} // namespace
+
 void TestBanner::oneBannerOneClick()
 {
-    struct CountingPage : PromoMainPage
-    {
-        int clicks = 0;
-        void slotAdClicked() override { ++clicks; }
-    };
     CountingPage page;
     QAction first("First"), last("Last");
     page.promoMenuBar()->addMoreMenuAction(&first);

@@ -38,11 +38,12 @@ QImage coordinatePicture(const QSize& size)
 // and a chosen save folder.
 class Cropper : public ScreenCropper
 {
+    Q_OBJECT
 public:
     using ScreenCropper::ScreenCropper;
-    void setGrab(const QPixmap& picture) { grab_ = picture; }
-    void setSaveFolder(const QString& folder) { saveFolder_ = folder; }
-    QString saveFolder() const { return saveFolder_; }
+    void setGrab(const QPixmap& picture) { m_grab = picture; }
+    void setSaveFolder(const QString& folder) { m_saveFolder = folder; }
+    QString saveFolder() const { return m_saveFolder; }
     // A normal window of the given size over a picture of the same size.
     void frameOver(const QSize& size)
     {
@@ -108,14 +109,14 @@ private slots:
     void keyAOpensTheAboutBox();
 
 private:
-    QStringList launches_;
+    QStringList m_launches;
 };
 
 void TestCropper::init()
 {
-    launches_.clear();
+    m_launches.clear();
     Os::setLauncher([this](const QString& program, const QStringList& arguments) {
-        launches_ << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+        m_launches << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
         return true;
     });
     QDir(QDir::homePath()).rmdir(QStringLiteral("Desktop"));
@@ -294,7 +295,7 @@ void TestCropper::saveNeverReplaces()
     const QImage shot = reader.read();
     QCOMPARE(shot.size(), QSize(20, 10));
     QCOMPARE(coordinatesOf(shot.pixel(0, 0)), QPoint(10, 10));
-    QVERIFY(launches_.isEmpty());
+    QVERIFY(m_launches.isEmpty());
 }
 
 void TestCropper::failedSaveReportsNothing_data()
@@ -328,7 +329,7 @@ void TestCropper::failedSaveReportsNothing()
 
     QCOMPARE(saved.count(), 0);
     QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"file"}));
-    QVERIFY(launches_.isEmpty());
+    QVERIFY(m_launches.isEmpty());
 }
 
 void TestCropper::emptyFolderIsChosenAtSave()
@@ -370,16 +371,16 @@ void TestCropper::showsTheShotInTheFileManager()
 
     // The choice holds for this save and every later one.
     for (int save = 0; save < 2; ++save) {
-        launches_.clear();
+        m_launches.clear();
         cropper.slotSave();
         const QStringList shots = QDir(folder.path()).entryList({"ScreenShot_*.png"}, QDir::Files, QDir::Time);
         QCOMPARE(shots.size(), save + 1);
-        QCOMPARE(launches_.size(), shown ? 1 : 0);
+        QCOMPARE(m_launches.size(), shown ? 1 : 0);
         if (shown) {
             bool named = false;
             for (const QString& shot : shots)
-                named = named || launches_.first().contains(shot);
-            QVERIFY2(named, qPrintable(launches_.first()));
+                named = named || m_launches.first().contains(shot);
+            QVERIFY2(named, qPrintable(m_launches.first()));
         }
     }
 }
@@ -413,7 +414,7 @@ void TestCropper::languageChangeChoosesAgain()
 
     TranslationsManager::instance()->load(QStringLiteral("de"));
     QTRY_COMPARE(cropper.saveFolder(), desktop);
-    QVERIFY2(cropper.helpText().contains(QString::fromUtf8("Die Bilddatei wird gespeichert auf dem Schreibtisch\n")),
+    QVERIFY2(cropper.helpText().contains(QString::fromUtf8("Die Bilddatei wird auf dem Schreibtisch gespeichert\n")),
              qPrintable(cropper.helpText()));
     QVERIFY(cropper.helpText().startsWith(QString::fromUtf8("Wählen Sie den Bereich aus")));
     QVERIFY(cropper.shortHelpText().endsWith(QStringLiteral("(zum Abbrechen drücken Sie die ESC-Taste)")));

@@ -26,6 +26,7 @@ namespace {
 // A drop area whose pickers answer at once with what the test chose.
 class AnsweringDropWidget : public DropWidget
 {
+    Q_OBJECT
 public:
     QStringList files;
     QString folder;

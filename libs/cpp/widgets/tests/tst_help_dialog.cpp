@@ -36,17 +36,17 @@ private slots:
 
 private:
     static QString checkedCaption(HelpDialog& d);
-    QTemporaryDir dir_;
-    QString picture_;
+    QTemporaryDir m_dir;
+    QString m_picture;
 };
 
 void TestHelpDialog::initTestCase()
 {
-    QVERIFY(dir_.isValid());
+    QVERIFY(m_dir.isValid());
     QImage image(800, 400, QImage::Format_RGB32);
     image.fill(QColor(200, 30, 30));
-    picture_ = dir_.filePath("wide.png");
-    QVERIFY(image.save(picture_));
+    m_picture = m_dir.filePath("wide.png");
+    QVERIFY(image.save(m_picture));
     App::instance()->language();
 }
 
@@ -71,12 +71,12 @@ void TestHelpDialog::slidesAdvanceAndResume()
 {
     HelpDialog d;
     for (int i = 0; i < 3; ++i)
-        d.addSlide(picture_ + QString("?%1").arg(i));
+        d.addSlide(m_picture + QString("?%1").arg(i));
     QCOMPARE(d.area()->slideTimer()->interval(), 5000);
     QVERIFY(d.area()->buttonGroup()->checkedButton() == nullptr);
     d.show();
     QCOMPARE(checkedCaption(d), QString("1"));
-    QCOMPARE(d.area()->display()->slidePath(), picture_ + "?0");
+    QCOMPARE(d.area()->display()->slidePath(), m_picture + "?0");
     QVERIFY(d.area()->slideTimer()->isActive());
     QStringList seen;
     for (int i = 0; i < 3; ++i) {
@@ -84,11 +84,11 @@ void TestHelpDialog::slidesAdvanceAndResume()
         seen << checkedCaption(d);
     }
     QCOMPARE(seen, (QStringList{"2", "3", "1"}));
-    QCOMPARE(d.area()->display()->slidePath(), picture_ + "?0");
+    QCOMPARE(d.area()->display()->slidePath(), m_picture + "?0");
 
     DialogTest::click(&d, "3");
     QCOMPARE(checkedCaption(d), QString("3"));
-    QCOMPARE(d.area()->display()->slidePath(), picture_ + "?2");
+    QCOMPARE(d.area()->display()->slidePath(), m_picture + "?2");
     QVERIFY(!d.area()->slideTimer()->isActive());
     d.hide();
     QVERIFY(!d.area()->slideTimer()->isActive());
@@ -111,7 +111,7 @@ void TestHelpDialog::noSlidesDoNothing()
 void TestHelpDialog::skipForGood()
 {
     HelpDialog d;
-    d.addSlide(picture_);
+    d.addSlide(m_picture);
     QVERIFY(HelpDialog::shouldShowAtStart());
     DialogTest::ModalDriver driver([](QWidget* w) {
         QVERIFY(!DialogTest::button(w, "&Always skip intro")->isHidden());
@@ -158,7 +158,7 @@ void TestHelpDialog::paintsCentredOnBlack()
     HelpDisplay display;
     display.setMinimumSize(0, 0);
     display.resize(400, 300);
-    display.setSlidePath(picture_);
+    display.setSlidePath(m_picture);
     const QImage shot = display.grab().toImage();
     QCOMPARE(shot.size(), QSize(400 * n, 300 * n));
     const QColor red(200, 30, 30);
@@ -167,7 +167,7 @@ void TestHelpDialog::paintsCentredOnBlack()
     QCOMPARE(shot.pixelColor(200 * n, 150 * n), red);
     QCOMPARE(shot.pixelColor(1, 50 * n + 1), red);
     QCOMPARE(shot.pixelColor(400 * n - 1, 250 * n - 2), red);
-    display.setSlidePath(dir_.filePath("missing.png"));
+    display.setSlidePath(m_dir.filePath("missing.png"));
     const QImage empty = display.grab().toImage();
     QCOMPARE(empty.pixelColor(200 * n, 150 * n), QColor(Qt::black));
 }
@@ -237,7 +237,7 @@ void TestHelpDialog::helpCommandReusesItsDialog()
     App* app = App::instance();
     QWidget page;
     app->setMainWidget(&page);
-    app->setHelpSlides({picture_, picture_, picture_});
+    app->setHelpSlides({m_picture, m_picture, m_picture});
     app->setTutorialVideoUrl(QString());
     app->slotHelp();
     HelpDialog* first = app->helpDialog();

@@ -2,6 +2,7 @@
 // buttons, the preview in the desktop's viewer, and the own title bar.
 #include "AppTestMain.h"
 #include "widgets/ImageViewer.h"
+#include "widgets/WindowTitle.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -241,13 +242,24 @@ void TestImageViewer::loadsFilesAndImages()
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write("not a picture");
     junk.close();
+    // GIFs whose logical screen, the canvas the decoder fills, is wider
+    // than any picture the viewer takes from a file, around a 1 x 1 frame.
+    for (const auto& [name, hex] : {std::make_pair("wide.gif", "474946383961 0120 0100 000000 2C 0000 0000 0100 0100 00"
+                                                              "02 024401 00 3B"),
+                                    std::make_pair("huge.gif", "474946383961 FFFF FFFF 000000 2C 0000 0000 0100 0100 00"
+                                                              "02")}) {
+        QFile gif(dir.filePath(name));
+        QVERIFY(gif.open(QIODevice::WriteOnly));
+        gif.write(QByteArray::fromHex(hex));
+    }
 
     ImageViewer viewer;
     viewer.slotLoad(path);
     QCOMPARE(viewer.imageArea()->pixmap().size(), QSize(64, 32));
     viewer.slotLoad(dir.filePath("named-wrongly.jpg"));
     QCOMPARE(viewer.imageArea()->pixmap().size(), QSize(64, 32));
-    for (const QString& bad : {dir.filePath("junk.png"), dir.filePath("missing.png")}) {
+    for (const QString& bad : {dir.filePath("junk.png"), dir.filePath("missing.png"), dir.filePath("wide.gif"),
+                               dir.filePath("huge.gif")}) {
         viewer.slotLoad(bad);
         QVERIFY2(viewer.imageArea()->pixmap().isNull(), qPrintable(bad));
     }

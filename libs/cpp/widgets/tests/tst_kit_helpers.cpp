@@ -68,8 +68,11 @@ void TestKitHelpers::transparency_data()
     QTest::newRow("0: opaque") << QVariant(0) << 1.0;
     QTest::newRow("50") << QVariant(50) << 0.8;
     QTest::newRow("100") << QVariant(100) << 0.3;
-    QTest::newRow("200 stays visible") << QVariant(200) << 0.3;
     QTest::newRow("stored as text") << QVariant("70") << 0.6;
+    // Outside 0 to 100, or not a number: as if nothing were stored.
+    QTest::newRow("200") << QVariant(200) << 0.95;
+    QTest::newRow("-20") << QVariant(-20) << 0.95;
+    QTest::newRow("not a number") << QVariant("faint") << 0.95;
 }
 
 void TestKitHelpers::transparency()

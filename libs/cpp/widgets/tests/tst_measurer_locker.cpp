@@ -21,10 +21,11 @@ namespace {
 
 class Measurer : public ScreenMeasurer
 {
+    Q_OBJECT
 public:
     using ScreenMeasurer::ScreenMeasurer;
     using ScreenMeasurer::sizeText;
-    bool isSelecting() const { return selecting_; }
+    bool isSelecting() const { return m_selecting; }
 };
 
 void mouse(QWidget* widget, QEvent::Type type, const QPoint& at)

@@ -18,6 +18,7 @@ class TestPickers : public QObject
 private slots:
     void colorCellAnnouncedTwice();
     void colorSetQuietly();
+    void colorGridMatchesTable_data();
     void colorGridMatchesTable();
     void swatchClicksToggle();
     void dateFresh();
@@ -68,35 +69,48 @@ void TestPickers::colorSetQuietly()
     QVERIFY(swatch.popup()->isHidden());
 }
 
+void TestPickers::colorGridMatchesTable_data()
+{
+    // The popup's documented palette, row by row: red, green and blue of
+    // columns 0 to 7.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("colours");
+    QTest::newRow("row 0") << 0
+                           << "255,255,255 | 255,192,192 | 255,224,192 | 255,255,192 | 192,255,192 | 192,255,255 | "
+                              "192,192,255 | 255,192,255";
+    QTest::newRow("row 1") << 1
+                           << "224,224,224 | 255,128,128 | 255,192,128 | 255,255,128 | 128,255,128 | 128,255,255 | "
+                              "128,128,255 | 255,128,255";
+    QTest::newRow("row 2") << 2
+                           << "192,192,192 | 255,0,0 | 255,128,0 | 255,255,0 | 0,255,0 | 0,255,255 | 0,0,255 | 255,0,255";
+    QTest::newRow("row 3") << 3
+                           << "128,128,128 | 192,0,0 | 192,64,0 | 192,192,0 | 0,192,0 | 0,192,192 | 0,0,192 | 192,0,192";
+    QTest::newRow("row 4") << 4
+                           << "64,64,64 | 128,0,0 | 128,64,0 | 128,128,0 | 0,128,0 | 0,128,128 | 0,0,128 | 128,0,128";
+    QTest::newRow("row 5") << 5 << "0,0,0 | 64,0,0 | 128,64,64 | 64,64,0 | 0,64,0 | 0,64,64 | 0,0,64 | 64,0,64";
+}
+
 void TestPickers::colorGridMatchesTable()
 {
-    const int expected[6][8][3] = {
-        {{255, 255, 255}, {255, 192, 192}, {255, 224, 192}, {255, 255, 192}, {192, 255, 192}, {192, 255, 255},
-         {192, 192, 255}, {255, 192, 255}},
-        {{224, 224, 224}, {255, 128, 128}, {255, 192, 128}, {255, 255, 128}, {128, 255, 128}, {128, 255, 255},
-         {128, 128, 255}, {255, 128, 255}},
-        {{192, 192, 192}, {255, 0, 0}, {255, 128, 0}, {255, 255, 0}, {0, 255, 0}, {0, 255, 255}, {0, 0, 255},
-         {255, 0, 255}},
-        {{128, 128, 128}, {192, 0, 0}, {192, 64, 0}, {192, 192, 0}, {0, 192, 0}, {0, 192, 192}, {0, 0, 192},
-         {192, 0, 192}},
-        {{64, 64, 64}, {128, 0, 0}, {128, 64, 0}, {128, 128, 0}, {0, 128, 0}, {0, 128, 128}, {0, 0, 128},
-         {128, 0, 128}},
-        {{0, 0, 0}, {64, 0, 0}, {128, 64, 64}, {64, 64, 0}, {0, 64, 0}, {0, 64, 64}, {0, 0, 64}, {64, 0, 64}},
-    };
+    QFETCH(int, row);
+    QFETCH(QString, colours);
+    const QStringList cells = colours.split(" | ");
+    QCOMPARE(cells.size(), 8);
     ColorWidget swatch;
     QList<QColor> announced;
     connect(swatch.popup(), &ColorWidgetPopup::colorChanged, [&](const QColor& c) { announced << c; });
-    for (int row = 0; row < 6; ++row) {
-        for (int column = 0; column < 8; ++column) {
-            QPushButton* cell = swatch.popup()->cell(row, column);
-            QVERIFY(cell);
-            QCOMPARE(cell->size(), QSize(20, 20));
-            cell->click();
-            const int* c = expected[row][column];
-            QCOMPARE(announced.last(), QColor(c[0], c[1], c[2]));
-        }
+    for (int column = 0; column < 8; ++column) {
+        QPushButton* cell = swatch.popup()->cell(row, column);
+        QVERIFY(cell);
+        QCOMPARE(cell->size(), QSize(20, 20));
+        cell->click();
+        const QStringList rgb = cells.at(column).split(',');
+        QCOMPARE(announced.last(), QColor(rgb.at(0).toInt(), rgb.at(1).toInt(), rgb.at(2).toInt()));
     }
-    QCOMPARE(announced.size(), 48);
+    QCOMPARE(announced.size(), 8);
+    // Six rows of eight: nothing beyond.
+    QVERIFY(!swatch.popup()->cell(row, 8));
+    QVERIFY(!swatch.popup()->cell(6, 0));
 }
 
 void TestPickers::swatchClicksToggle()

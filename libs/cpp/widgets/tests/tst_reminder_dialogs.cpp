@@ -193,10 +193,10 @@ void TestReminderDialogs::translated_data()
     QTest::addColumn<QString>("rateNow");
     QTest::addColumn<QString>("later");
     QTest::addColumn<QString>("title");
-    QTest::newRow("de") << "de" << "&Jetzt bewerten" << "&Sp\u00e4ter" << "Bewerten Sie \"Tempovisor\"";
+    QTest::newRow("de") << "de" << "&Jetzt bewerten" << "&Sp\u00e4ter" << "Bewerten Sie \u201ETempovisor\u201C";
     QTest::newRow("ru") << "ru" << "&\u041e\u0446\u0435\u043d\u0438\u0442\u044c \u0441\u0435\u0439\u0447\u0430\u0441"
                         << "&\u041f\u043e\u0437\u0436\u0435"
-                        << "\u041e\u0446\u0435\u043d\u0438\u0442\u0435 \"Tempovisor\"";
+                        << "\u041e\u0446\u0435\u043d\u0438\u0442\u0435 \u00ABTempovisor\u00BB";
 }
 
 void TestReminderDialogs::translated()

@@ -17,6 +17,7 @@ namespace {
 // records the quits at which one showed.
 class Answerer : public QObject
 {
+    Q_OBJECT
 public:
     std::function<QString(int quit)> answer;
     QList<int> shownAt;
@@ -25,22 +26,22 @@ public:
 
     Answerer()
     {
-        timer_.setInterval(10);
-        connect(&timer_, &QTimer::timeout, this, [this] {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == last_)
+            if (!modal || modal == m_last)
                 return;
-            last_ = modal;
+            m_last = modal;
             shownAt << quit;
             titles << modal->metaObject()->className();
             DialogTest::click(modal, answer(quit));
         });
-        timer_.start();
+        m_timer.start();
     }
 
 private:
-    QTimer timer_;
-    QPointer<QWidget> last_;
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
 };
 
 // One quit of the program: the event loop runs and is told to end.
@@ -64,6 +65,7 @@ private slots:
     void init();
     void laterKeepsTheCycle();
     void neverStopsCounting();
+    void quitWithoutAskingSkipsTheDueReminder();
     void rateOpensTheRatingPage();
     void periodBelowOneShowsAtEveryQuit();
     void secondSetupStillCountsOnce();
@@ -75,13 +77,13 @@ private slots:
     void delayedReminderSlots();
 
 private:
-    QWidget page_;
+    QWidget m_page;
 };
 
 void TestReminderFlow::initTestCase()
 {
     App::instance()->setIndependentBuild(true);
-    App::instance()->setMainWidget(&page_);
+    App::instance()->setMainWidget(&m_page);
 }
 
 void TestReminderFlow::init()
@@ -100,7 +102,7 @@ void TestReminderFlow::laterKeepsTheCycle()
     QCOMPARE(answerer.titles.first(), QString("QMWidgets::RateAppStoreDialog"));
     QCOMPARE(count(), 7);
     QVERIFY(autoReminder());
-    QVERIFY2(page_.isVisible(), "the main widget is shown again for the reminder");
+    QVERIFY2(m_page.isVisible(), "the main widget is shown again for the reminder");
 }
 
 void TestReminderFlow::neverStopsCounting()
@@ -119,6 +121,30 @@ void TestReminderFlow::neverStopsCounting()
     QCOMPARE(answerer.shownAt, QList<int>{2});
     QCOMPARE(count(), 3);
     QCOMPARE(App::instance()->settings()->allKeys(), before);
+}
+
+void TestReminderFlow::quitWithoutAskingSkipsTheDueReminder()
+{
+    Answerer answerer;
+    answerer.answer = [](int) { return QString("&Later"); };
+    quitOnce(answerer);
+    QCOMPARE(count(), 2);
+    m_page.hide();
+
+    // The second quit is due, but this one may not ask: nothing shows,
+    // nothing is counted and the closed main window stays closed.
+    ++answerer.quit;
+    QTimer::singleShot(0, App::instance(), &App::quitWithoutAsking);
+    qApp->exec();
+    QCOMPARE(answerer.shownAt, QList<int>{});
+    QCOMPARE(count(), 2);
+    QVERIFY(autoReminder());
+    QVERIFY(!m_page.isVisible());
+
+    // The next ordinary quit reminds again.
+    quitOnce(answerer);
+    QCOMPARE(answerer.shownAt, QList<int>{3});
+    QCOMPARE(count(), 3);
 }
 
 void TestReminderFlow::rateOpensTheRatingPage()
@@ -230,7 +256,7 @@ void TestReminderFlow::immediateRate()
     QVERIFY(!autoReminder());
     QCOMPARE(count(), 5);
     QVERIFY2(shown.isNull(), "the dialog is deleted after use");
-    QVERIFY(!page_.findChild<RateAppStoreDialog*>());
+    QVERIFY(!m_page.findChild<RateAppStoreDialog*>());
 }
 
 void TestReminderFlow::delayedReminderSlots_data()

@@ -10,106 +10,150 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <memory>
+
 using QMWidgets::SettingsDialog;
 
 class TestSettingsDialog : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void tabsFollowRegistration();
     void pagesVisitedByName();
     void latePageAbsent();
     void secondDialogAfterFirstDestroyed();
-
-private:
-    QStringList log_;
-    QPointer<FakeSettingsPage> zeta_;
-    QPointer<FakeSettingsPage> alpha_;
-    QPointer<QWidget> plain_;
-    SettingsDialog* dialog_ = nullptr;
 };
 
-void TestSettingsDialog::initTestCase()
+namespace {
+
+// The pages Zeta, Alpha (settings pages) and Plain (a plain widget),
+// registered in that order, and a dialog shown over them. The registry
+// lives as long as the process and takes each name once, so every test
+// registers its pages under names of its own: the test's name, a slash and
+// the page's; the tags the pages log stay Zeta and Alpha. Whatever the
+// dialog did not adopt is deleted with the fixture.
+class Fixture
 {
-    zeta_ = new FakeSettingsPage("Zeta", &log_);
-    alpha_ = new FakeSettingsPage("Alpha", &log_);
-    plain_ = new QWidget;
-    SettingsDialog::registerPage("Zeta", zeta_);
-    SettingsDialog::registerPage("Alpha", alpha_);
-    SettingsDialog::registerPage("Plain", plain_);
-    dialog_ = new SettingsDialog;
-    QVERIFY(!dialog_->tabWidget());
-    dialog_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog_));
-}
+public:
+    Fixture()
+        : prefix(QString::fromLatin1(QTest::currentTestFunction()) + '/')
+    {
+        zeta = add("Zeta");
+        alpha = add("Alpha");
+        plain = new QWidget;
+        SettingsDialog::registerPage(name("Plain"), plain);
+        dialog.reset(new SettingsDialog);
+    }
+    ~Fixture()
+    {
+        dialog.reset();
+        for (const QPointer<QWidget>& page : {QPointer<QWidget>(zeta), QPointer<QWidget>(alpha), plain, late})
+            delete page.data();
+    }
+
+    QString name(const QString& page) const { return prefix + page; }
+    // A settings page registered after the dialog was shown.
+    FakeSettingsPage* addLate()
+    {
+        auto* page = add("Late");
+        late = page;
+        return page;
+    }
+    bool show()
+    {
+        dialog->show();
+        return QTest::qWaitForWindowExposed(dialog.get());
+    }
+
+    const QString prefix;
+    QStringList log;
+    QPointer<FakeSettingsPage> zeta;
+    QPointer<FakeSettingsPage> alpha;
+    QPointer<QWidget> plain;
+    QPointer<QWidget> late;
+    std::unique_ptr<SettingsDialog> dialog;
+
+private:
+    FakeSettingsPage* add(const QString& tag)
+    {
+        auto* page = new FakeSettingsPage(tag, &log);
+        SettingsDialog::registerPage(name(tag), page);
+        return page;
+    }
+};
+
+} // namespace
 
 void TestSettingsDialog::tabsFollowRegistration()
 {
-    QTabWidget* tabs = dialog_->tabWidget();
+    Fixture f;
+    QVERIFY(!f.dialog->tabWidget());
+    QVERIFY(f.show());
+    QTabWidget* tabs = f.dialog->tabWidget();
     QVERIFY(tabs);
     QCOMPARE(tabs->count(), 3);
-    QCOMPARE(tabs->tabText(0), QString("Zeta"));
-    QCOMPARE(tabs->tabText(1), QString("Alpha"));
-    QCOMPARE(tabs->tabText(2), QString("Plain"));
-    QCOMPARE(tabs->widget(2), plain_.data());
-    QCOMPARE(dialog_->windowTitle(), QCoreApplication::applicationName() + " Settings");
-    QVERIFY(dialog_->findChild<QPushButton*>("StorageBrowserSS"));
-    QVERIFY(dialog_->findChild<QPushButton*>("StorageBrowserLS"));
+    QCOMPARE(tabs->tabText(0), f.name("Zeta"));
+    QCOMPARE(tabs->tabText(1), f.name("Alpha"));
+    QCOMPARE(tabs->tabText(2), f.name("Plain"));
+    QCOMPARE(tabs->widget(2), f.plain.data());
+    QCOMPARE(f.dialog->windowTitle(), QCoreApplication::applicationName() + " Settings");
+    QVERIFY(f.dialog->findChild<QPushButton*>("StorageBrowserSS"));
+    QVERIFY(f.dialog->findChild<QPushButton*>("StorageBrowserLS"));
 }
 
 void TestSettingsDialog::pagesVisitedByName()
 {
-    log_.clear();
-    dialog_->slotApply();
-    QCOMPARE(log_, QStringList({"apply Alpha", "apply Zeta"}));
+    Fixture f;
+    QVERIFY(f.show());
+    f.dialog->slotApply();
+    QCOMPARE(f.log, QStringList({"apply Alpha", "apply Zeta"}));
 
-    log_.clear();
+    f.log.clear();
     SettingsDialog::exportDocument();
-    QCOMPARE(log_, QStringList({"save Alpha", "save Zeta"}));
+    QCOMPARE(f.log, QStringList({"save Alpha", "save Zeta"}));
 
-    log_.clear();
+    f.log.clear();
     QVERIFY(SettingsDialog::loadDocument(QByteArray("<Settings><Zeta/><Alpha/></Settings>")));
     // Document order first, then name order among the pages.
-    QCOMPARE(log_, QStringList({"load Zeta", "load Alpha"}));
+    QCOMPARE(f.log, QStringList({"load Zeta", "load Alpha"}));
 
-    log_.clear();
-    dialog_->slotOk();
-    QCOMPARE(log_, QStringList({"apply Alpha", "apply Zeta"}));
-    QCOMPARE(dialog_->result(), int(QDialog::Accepted));
+    f.log.clear();
+    f.dialog->slotOk();
+    QCOMPARE(f.log, QStringList({"apply Alpha", "apply Zeta"}));
+    QCOMPARE(f.dialog->result(), int(QDialog::Accepted));
 }
 
 void TestSettingsDialog::latePageAbsent()
 {
-    auto* late = new FakeSettingsPage("Late", &log_);
-    SettingsDialog::registerPage("Late", late);
-    dialog_->show();
-    QCOMPARE(dialog_->tabWidget()->count(), 3);
-    QCOMPARE(dialog_->tabWidget()->indexOf(late), -1);
+    Fixture f;
+    QVERIFY(f.show());
+    FakeSettingsPage* late = f.addLate();
+    f.dialog->hide();
+    QVERIFY(f.show());
+    QCOMPARE(f.dialog->tabWidget()->count(), 3);
+    QCOMPARE(f.dialog->tabWidget()->indexOf(late), -1);
     // Not shown, but registered: it takes part like any other page.
-    log_.clear();
-    dialog_->slotApply();
-    QCOMPARE(log_, QStringList({"apply Alpha", "apply Late", "apply Zeta"}));
-    delete late;
+    f.dialog->slotApply();
+    QCOMPARE(f.log, QStringList({"apply Alpha", "apply Late", "apply Zeta"}));
 }
 
 void TestSettingsDialog::secondDialogAfterFirstDestroyed()
 {
-    delete dialog_;
-    dialog_ = nullptr;
-    QVERIFY(zeta_.isNull());
-    QVERIFY(alpha_.isNull());
-    QVERIFY(plain_.isNull());
+    Fixture f;
+    QVERIFY(f.show());
+    f.dialog.reset();
+    QVERIFY(f.zeta.isNull());
+    QVERIFY(f.alpha.isNull());
+    QVERIFY(f.plain.isNull());
 
     SettingsDialog second;
     second.show();
     QVERIFY(second.tabWidget());
     QCOMPARE(second.tabWidget()->count(), 0);
-    log_.clear();
     second.slotApply();
     QVERIFY(SettingsDialog::loadDocument(QByteArray("<Settings><Zeta/><Alpha/></Settings>")));
     QCOMPARE(SettingsDialog::exportDocument(), QByteArray("<Settings/>\n"));
-    QVERIFY(log_.isEmpty());
+    QVERIFY(f.log.isEmpty());
 }
 
 TV_TEST_MAIN(TestSettingsDialog)

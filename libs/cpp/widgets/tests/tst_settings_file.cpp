@@ -37,40 +37,40 @@ private slots:
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
-    QStringList log_;
-    FakeSettingsPage* audio_ = nullptr;
-    FakeSettingsPage* view_ = nullptr;
-    QTemporaryDir dir_;
+    QStringList m_log;
+    FakeSettingsPage* m_audio = nullptr;
+    FakeSettingsPage* m_view = nullptr;
+    QTemporaryDir m_dir;
 };
 
 void TestSettingsFile::initTestCase()
 {
-    QVERIFY(dir_.isValid());
-    audio_ = new FakeSettingsPage("Audio", &log_);
-    view_ = new FakeSettingsPage("View", &log_);
-    SettingsDialog::registerPage("View", view_);
-    SettingsDialog::registerPage("Audio", audio_);
+    QVERIFY(m_dir.isValid());
+    m_audio = new FakeSettingsPage("Audio", &m_log);
+    m_view = new FakeSettingsPage("View", &m_log);
+    SettingsDialog::registerPage("View", m_view);
+    SettingsDialog::registerPage("Audio", m_audio);
 }
 
 void TestSettingsFile::init()
 {
-    for (FakeSettingsPage* page : {audio_, view_}) {
+    for (FakeSettingsPage* page : {m_audio, m_view}) {
         page->value.clear();
         page->applied.clear();
         page->loads.clear();
     }
-    log_.clear();
+    m_log.clear();
 }
 
 void TestSettingsFile::cleanupTestCase()
 {
-    delete audio_;
-    delete view_;
+    delete m_audio;
+    delete m_view;
 }
 
 QString TestSettingsFile::write(const QString& name, const QByteArray& bytes)
 {
-    const QString path = dir_.filePath(name);
+    const QString path = m_dir.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return QString();
@@ -101,8 +101,8 @@ void TestSettingsFile::filePath()
 void TestSettingsFile::savesUnderAddedExtension()
 {
     SettingsDialog dialog;
-    audio_->value = "loud";
-    const QString chosen = dir_.filePath("fresh");
+    m_audio->value = "loud";
+    const QString chosen = m_dir.filePath("fresh");
     QVERIFY(dialog.saveToFile(chosen));
     QFile file(chosen + ".qxsettings");
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -116,14 +116,14 @@ void TestSettingsFile::replaceAnsweredNo()
     const QString existing = write("backup.qxsettings", old);
     QVERIFY(!existing.isEmpty());
     SettingsDialog dialog;
-    audio_->value = "new";
+    m_audio->value = "new";
     {
         QString title;
         DialogTest::ModalDriver driver([&](QWidget* modal) {
             title = modal->windowTitle();
             QVERIFY(QMetaObject::invokeMethod(modal, "slotNo"));
         });
-        QVERIFY(!dialog.saveToFile(dir_.filePath("backup")));
+        QVERIFY(!dialog.saveToFile(m_dir.filePath("backup")));
         QCOMPARE(driver.count, 1);
         QCOMPARE(title, QString("Save Settings"));
     }
@@ -133,7 +133,7 @@ void TestSettingsFile::replaceAnsweredNo()
 
     // Yes replaces it.
     DialogTest::ModalDriver yes([](QWidget* modal) { QMetaObject::invokeMethod(modal, "slotYes"); });
-    QVERIFY(dialog.saveToFile(dir_.filePath("backup")));
+    QVERIFY(dialog.saveToFile(m_dir.filePath("backup")));
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("value=\"new\""));
@@ -163,9 +163,9 @@ void TestSettingsFile::importMatchesTags()
                                "<Other><Audio value=\"1\"/><Unclaimed value=\"x\"/><View value=\"v\"/>"
                                "<Audio value=\"2\"/>text<!-- c --></Other>");
     QVERIFY(dialog.loadFromFile(path));
-    QCOMPARE(audio_->loads, QStringList({"1", "2"}));
-    QCOMPARE(view_->loads, QStringList({"v"}));
-    QCOMPARE(log_, QStringList({"load Audio", "load View", "load Audio"}));
+    QCOMPARE(m_audio->loads, QStringList({"1", "2"}));
+    QCOMPARE(m_view->loads, QStringList({"v"}));
+    QCOMPARE(m_log, QStringList({"load Audio", "load View", "load Audio"}));
 }
 
 void TestSettingsFile::brokenImport_data()
@@ -190,7 +190,7 @@ void TestSettingsFile::brokenImport()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    audio_->value = "kept";
+    m_audio->value = "kept";
     SettingsDialog dialog;
     QStringList titles;
     QString startFolder;
@@ -204,26 +204,26 @@ void TestSettingsFile::brokenImport()
         }
     });
     // The picker starts in the last open folder.
-    QMWidgets::App::instance()->setLastOpenDirectory(dir_.filePath("earlier.qxsettings"));
+    QMWidgets::App::instance()->setLastOpenDirectory(m_dir.filePath("earlier.qxsettings"));
     dialog.slotLoadSettings();
     // The picker, then the warning.
     QCOMPARE(titles, QStringList({"Load Settings", "Load Settings"}));
-    QCOMPARE(startFolder, dir_.path());
-    QCOMPARE(audio_->value, QString("kept"));
-    QVERIFY(log_.isEmpty());
+    QCOMPARE(startFolder, m_dir.path());
+    QCOMPARE(m_audio->value, QString("kept"));
+    QVERIFY(m_log.isEmpty());
     // The next picker starts where this file was, loaded or not.
     QCOMPARE(QMWidgets::App::instance()->lastOpenDirectory(), folder.path());
     // Read without the picker, the file is refused the same way.
     QVERIFY(!dialog.loadFromFile(path));
     QCOMPARE(titles.size(), 3);
-    QCOMPARE(audio_->value, QString("kept"));
+    QCOMPARE(m_audio->value, QString("kept"));
 }
 
 void TestSettingsFile::saveThroughPicker()
 {
     QTemporaryDir folder;
     QMWidgets::App::instance()->setLastSaveDirectory(folder.filePath("any"));
-    audio_->value = "picked";
+    m_audio->value = "picked";
     SettingsDialog dialog;
     QString title;
     QString preset;
@@ -251,12 +251,12 @@ void TestSettingsFile::cancelAfterLoadAppliesNothing()
     QVERIFY(SettingsDialog::loadDocument(QByteArray("<Settings><Audio value=\"loaded\"/></Settings>")));
     DialogTest::click(&dialog, "&Cancel");
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(audio_->value, QString("loaded"));
-    QVERIFY(audio_->applied.isEmpty());
-    QVERIFY(view_->applied.isEmpty());
+    QCOMPARE(m_audio->value, QString("loaded"));
+    QVERIFY(m_audio->applied.isEmpty());
+    QVERIFY(m_view->applied.isEmpty());
     // The shown dialog owns its pages; take them back before it goes.
-    audio_->setParent(nullptr);
-    view_->setParent(nullptr);
+    m_audio->setParent(nullptr);
+    m_view->setParent(nullptr);
 }
 
 TV_TEST_MAIN_APP(TestSettingsFile)

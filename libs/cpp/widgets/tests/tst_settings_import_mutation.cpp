@@ -3,6 +3,7 @@
 // a file that does not parse reaches no page, and one that does gives each
 // page exactly the elements that carry its tag.
 #include "FakeSettingsPage.h"
+#include "Mutation.h"
 #include "TestSupport.h"
 #include "widgets/SettingsDialog.h"
 
@@ -18,28 +19,14 @@ private slots:
 };
 
 namespace {
-QByteArray mutate(QByteArray text, QRandomGenerator& rng)
-{
-    static const char pool[] = "<>/=\"' &;!-?[]AVaudioSettings\x01\x80\xff";
-    const int edits = 1 + int(rng.bounded(5));
-    for (int e = 0; e < edits; ++e) {
-        const int kind = int(rng.bounded(4));
-        const char c = pool[rng.bounded(int(sizeof pool - 1))];
-        const int at = text.isEmpty() ? 0 : int(rng.bounded(text.size()));
-        if (kind == 0 && !text.isEmpty()) {
-            text[at] = c;
-        } else if (kind == 1) {
-            text.insert(at, c);
-        } else if (kind == 2 && !text.isEmpty()) {
-            text.remove(at, 1);
-        } else if (!text.isEmpty()) {
-            // Repeat a slice, which duplicates tags and attributes.
-            const int length = int(rng.bounded(qMin(16, text.size() - at) + 1));
-            text.insert(at, text.mid(at, length));
-        }
-    }
-    return text;
-}
+// Markup characters, the pages' tag letters and bytes outside ASCII; copied
+// slices duplicate tags and attributes.
+const Mutation::Mutator<QByteArray> mutate = Mutation::Mutator<QByteArray>(5)
+                                                 .pool("<>/=\"' &;!-?[]AVaudioSettings\x01\x80\xff")
+                                                 .replace()
+                                                 .insert()
+                                                 .remove()
+                                                 .copySlice(16);
 
 int elementsTagged(const QDomElement& root, const QString& tag)
 {

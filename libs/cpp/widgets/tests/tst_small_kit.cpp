@@ -71,6 +71,23 @@ void TestSmallKit::emailSignalsCarryTextAsTyped()
     QCOMPARE(card.first().first().toString(), QString("Me@Host.org"));
 }
 
+namespace {
+
+// Counts the moves of the widgets it watches.
+class MoveCounter : public QObject
+{
+    Q_OBJECT
+public:
+    int moves = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        moves += e->type() == QEvent::Move;
+        return false;
+    }
+};
+
+} // namespace
+
 void TestSmallKit::centerFilterCentresOnce()
 {
     QWidget parent;
@@ -79,26 +96,17 @@ void TestSmallKit::centerFilterCentresOnce()
     child->resize(200, 100);
     CenterFilter filter;
     child->installEventFilter(&filter);
-    int moves = 0;
-    struct MoveCounter : QObject {
-        int* moves;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            *moves += e->type() == QEvent::Move;
-            return false;
-        }
-    } counter;
-    counter.moves = &moves;
+    MoveCounter counter;
     child->installEventFilter(&counter);
     parent.show();
     QCOMPARE(child->pos(), QPoint(200, 150));
     QCoreApplication::processEvents();
-    const int after = moves;
+    const int after = counter.moves;
     child->hide();
     child->show();
     QCoreApplication::processEvents();
     QCOMPARE(child->pos(), QPoint(200, 150));
-    QCOMPARE(moves, after);
+    QCOMPARE(counter.moves, after);
 
     // A new parent size takes effect through the resize slot.
     parent.resize(800, 400);

@@ -234,7 +234,8 @@ void TestSwitchesRadio::popupOpacity_data()
     QTest::addColumn<qreal>("opacity");
     QTest::newRow("no setting") << QVariant() << 0.95;
     QTest::newRow("30") << QVariant(30) << 1.0;
-    QTest::newRow("200") << QVariant(200) << 0.3;
+    QTest::newRow("100") << QVariant(100) << 0.3;
+    QTest::newRow("200, out of range") << QVariant(200) << 0.95;
 }
 
 void TestSwitchesRadio::popupOpacity()

@@ -1,6 +1,10 @@
 #include "AppTestMain.h"
 #include "widgets/TranslationsManager.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
 using QMWidgets::App;
 using QMWidgets::TranslationsManager;
 
@@ -15,6 +19,8 @@ private slots:
     void layoutDirection();
     void englishRemovesTranslators();
     void prefixesApplyOnReload();
+    void catalogueKeepsMarkersAndTags_data();
+    void catalogueKeepsMarkersAndTags();
 
 private:
     static QString appText() { return App::translate("QMWidgets::App", "<H3>This Application Uses:</H3>"); }
@@ -101,6 +107,61 @@ void TestTranslations::prefixesApplyOnReload()
     manager->setAppTranslationsPrefix(QString());
     manager->reload();
     QCOMPARE(appText(), QStringLiteral("<H3>Diese Anwendung verwendet:</H3>"));
+}
+
+namespace {
+
+// The place markers ("%1") and the rich-text tags of a text, sorted: what a
+// translation must carry over, in whatever order its language needs.
+QStringList markersAndTags(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("%[1-9]|<[^>]*>"));
+    QStringList found;
+    auto matches = pattern.globalMatch(text);
+    while (matches.hasNext())
+        found << matches.next().captured().toUpper();
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+void TestTranslations::catalogueKeepsMarkersAndTags_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("de") << "de";
+    QTest::newRow("ru") << "ru";
+}
+
+// A translation that drops a marker loses the name or number put in there;
+// one that drops a tag leaves a heading open.
+void TestTranslations::catalogueKeepsMarkersAndTags()
+{
+    QFETCH(QString, code);
+    QFile file(TvTest::sourceDir() + "/libs/cpp/translations/Tempovisor_" + code + ".ts");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString source;
+    int checked = 0;
+    QStringList wrong;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool unfinished = xml.attributes().value("type") == QLatin1String("unfinished");
+            const QString translation = xml.readElementText();
+            if (unfinished || translation.isEmpty())
+                continue;
+            ++checked;
+            if (markersAndTags(translation) != markersAndTags(source))
+                wrong << source;
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(checked > 100);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
 }
 
 TV_TEST_MAIN_APP(TestTranslations)

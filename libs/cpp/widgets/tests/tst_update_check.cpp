@@ -27,6 +27,7 @@ const QByteArray kNotNewer = "build:1.0;date:2001-01-01;windows:all";
 // showed and closes it as soon as it is up.
 class DialogWatch : public QObject
 {
+    Q_OBJECT
 public:
     DialogWatch() { qApp->installEventFilter(this); }
     ~DialogWatch() override { qApp->removeEventFilter(this); }

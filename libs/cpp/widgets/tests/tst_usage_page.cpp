@@ -3,7 +3,9 @@
 #include "AppTestMain.h"
 #include "HttpServer.h"
 #include "config/ServiceConfig.h"
+#include "webview/CustomWebView.h"
 #include "webview/WebView.h"
+#include "widgets/UpdateCheck.h"
 #include "widgets/WebServices.h"
 
 #include <QDesktopServices>
@@ -59,7 +61,7 @@ void TestUsagePage::usagePageInProcess()
     TvConfig::setServiceAddresses(server.baseUrl(), server.baseUrl(), server.baseUrl() + "/");
     server.route("/", HttpServer::Response::ok("<html></html>"));
     App* app = App::instance();
-    QSignalSpy finished(app->usageView(), SIGNAL(loadFinished(bool)));
+    QSignalSpy finished(app->usageView(), &QMWebView::NativeWebView::loadFinished);
 
     // Only the independent build loads the page.
     app->slotDoWebMetrics();
@@ -72,6 +74,8 @@ void TestUsagePage::usagePageInProcess()
     QCOMPARE(finished.first().first().toBool(), true);
     QCOMPARE(server.targets(), QStringList{app->isFirstRun() ? "/?f=tempovisor" : "/?s=tempovisor"});
     QVERIFY(!app->usageView()->isVisible());
+    // The page is given as long as the update check's build information.
+    QCOMPARE(app->usageView()->findChild<CustomWebView*>()->timeoutMs(), QMWidgets::UpdateCheck().timeoutMs());
 }
 
 void TestUsagePage::moreAppsPage_data()

@@ -1,6 +1,6 @@
 #include "QMMultiMedia/_KelAudio/Common/AudioBuffers.h"
 
-#include <QDebug>
+#include "QMMultiMedia/_KelAudio/Common/AudioFilesLogging.h"
 
 #include <algorithm>
 #include <climits>
@@ -115,7 +115,7 @@ void AudioFloatBuffer::copyFrames(const MTools::SharedHandle<AudioFloatBuffer>& 
         return;
     if (!from || frameCount < 0 || sourceFrame < 0 || destinationFrame < 0 || !from->m_samples || !m_samples
         || qint64(sourceFrame) + frameCount > from->m_frames || qint64(destinationFrame) + frameCount > m_frames) {
-        qWarning("AudioFloatBuffer::copyFrames: frames outside the buffers");
+        qCWarning(lcAudioFiles, "AudioFloatBuffer::copyFrames: frames outside the buffers");
         return;
     }
     const float* in = from->m_samples + qint64(sourceFrame) * from->m_channels;

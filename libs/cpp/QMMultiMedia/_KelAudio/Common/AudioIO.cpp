@@ -1,8 +1,7 @@
 #include "QMMultiMedia/_KelAudio/Common/AudioIO.h"
 
+#include "QMMultiMedia/_KelAudio/Common/AudioFilesLogging.h"
 #include "QMMultiMedia/_KelAudio/Common/ByteFields.h"
-
-#include <QDebug>
 
 namespace QMMultiMedia {
 
@@ -63,12 +62,12 @@ const char* Settings::formatName(int format)
 
 void Settings::print() const
 {
-    qDebug() << "---- Settings Info Begin -----";
-    qDebug() << "Channels = " << m_channels;
-    qDebug() << "Bits Per Sample = " << m_bitsPerSample;
-    qDebug() << "Sample Rate = " << m_sampleRate;
-    qDebug() << "Format = " << m_format << " (" << formatName(m_format) << ")";
-    qDebug() << "---- Settings Info End-----";
+    qCDebug(lcAudioFiles) << "---- Settings Info Begin -----";
+    qCDebug(lcAudioFiles) << "Channels = " << m_channels;
+    qCDebug(lcAudioFiles) << "Bits Per Sample = " << m_bitsPerSample;
+    qCDebug(lcAudioFiles) << "Sample Rate = " << m_sampleRate;
+    qCDebug(lcAudioFiles) << "Format = " << m_format << " (" << formatName(m_format) << ")";
+    qCDebug(lcAudioFiles) << "---- Settings Info End-----";
 }
 
 AudioIO::AudioIO() = default;
@@ -88,7 +87,7 @@ Settings& AudioIO::setSettings(const Settings& settings)
 
 void AudioIO::print()
 {
-    qDebug() << "AudioIO";
+    qCDebug(lcAudioFiles) << "AudioIO";
 }
 
 const char* AudioIO::className() const

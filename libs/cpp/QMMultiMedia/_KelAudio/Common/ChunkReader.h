@@ -7,6 +7,14 @@
 
 namespace QMMultiMedia {
 
+// The bytes a chunk body of the given size takes in the file: a body of odd
+// size is followed by one pad byte. Sizes are widened to 64 bits first, so
+// the largest 32-bit size field does not wrap.
+inline qint64 evenUp(qint64 size)
+{
+    return size + (size & 1);
+}
+
 // Reads the body of one chunk from a stream without trusting its size: a
 // field is read only when it lies inside both the chunk and the file.
 class ChunkReader

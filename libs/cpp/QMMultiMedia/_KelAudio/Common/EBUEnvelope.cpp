@@ -2,11 +2,11 @@
 
 #include "MTools/Base64.h"
 #include "MTools/TimeStamp.h"
+#include "QMMultiMedia/_KelAudio/Common/AudioFilesLogging.h"
 #include "QMMultiMedia/_KelAudio/Common/AudioIO.h"
 #include "QMMultiMedia/_KelAudio/Common/ByteFields.h"
 #include "QMMultiMedia/_KelAudio/Common/SampleConversion.h"
 
-#include <QDebug>
 #include <QFile>
 
 #include <cmath>
@@ -139,18 +139,18 @@ void EBUEnvelope::load(const QString& path)
 
 void EBUEnvelope::print() const
 {
-    qDebug() << "----- EBU Envelope Begin ------";
-    qDebug() << "Version = " << m_version;
-    qDebug() << "Format = " << m_format;
-    qDebug() << "PointsPerValue = " << m_pointsPerValue;
-    qDebug() << "BlockSize = " << m_blockSize;
-    qDebug() << "PeakChannels = " << m_peakChannels;
-    qDebug() << "NumPeakFrames = " << m_numPeakFrames;
-    qDebug() << "PosPeakOfPeaks = " << m_posPeakOfPeaks;
-    qDebug() << "OffsetToPeaks = " << m_offsetToPeaks;
-    qDebug() << "ChunkSize = " << m_chunkSize;
-    qDebug().noquote() << "TimeStamp = " << m_timeStamp;
-    qDebug() << "----- EBU Envelope End ------";
+    qCDebug(lcAudioFiles) << "----- EBU Envelope Begin ------";
+    qCDebug(lcAudioFiles) << "Version = " << m_version;
+    qCDebug(lcAudioFiles) << "Format = " << m_format;
+    qCDebug(lcAudioFiles) << "PointsPerValue = " << m_pointsPerValue;
+    qCDebug(lcAudioFiles) << "BlockSize = " << m_blockSize;
+    qCDebug(lcAudioFiles) << "PeakChannels = " << m_peakChannels;
+    qCDebug(lcAudioFiles) << "NumPeakFrames = " << m_numPeakFrames;
+    qCDebug(lcAudioFiles) << "PosPeakOfPeaks = " << m_posPeakOfPeaks;
+    qCDebug(lcAudioFiles) << "OffsetToPeaks = " << m_offsetToPeaks;
+    qCDebug(lcAudioFiles) << "ChunkSize = " << m_chunkSize;
+    qCDebug(lcAudioFiles).noquote() << "TimeStamp = " << m_timeStamp;
+    qCDebug(lcAudioFiles) << "----- EBU Envelope End ------";
 }
 
 } // namespace QMMultiMedia

@@ -2,6 +2,7 @@
 
 #include "MTools/Base64.h"
 #include "MTools/DateTexts.h"
+#include "QMMultiMedia/_KelAudio/Common/AudioFilesLogging.h"
 #include "QMMultiMedia/_KelAudio/Common/AudioIO.h"
 #include "QMMultiMedia/_KelAudio/Common/ByteFields.h"
 #include "QMMultiMedia/_KelAudio/Common/ChunkReader.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 
@@ -184,7 +184,7 @@ void EBUInfo::save(const QString& path) const
 {
     FILE* stream = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!stream) {
-        qDebug() << "EBUInfo::save: file create error";
+        qCDebug(lcAudioFiles) << "EBUInfo::save: file create error";
         return;
     }
     writeTo(stream);
@@ -195,7 +195,7 @@ void EBUInfo::load(const QString& path)
 {
     FILE* stream = std::fopen(QFile::encodeName(path).constData(), "rb");
     if (!stream) {
-        qDebug() << "EBUInfo::load: file open error";
+        qCDebug(lcAudioFiles) << "EBUInfo::load: file open error";
         return;
     }
     char identifier[4];
@@ -266,23 +266,23 @@ QString EBUInfo::umidText() const
 
 void EBUInfo::print() const
 {
-    qDebug() << "----- EBU Info Begin ------";
-    qDebug().noquote() << "Description = " << m_description;
-    qDebug().noquote() << "Originator = " << m_originator;
-    qDebug().noquote() << "OriginationRef = " << m_originatorReference;
-    qDebug().noquote() << "OriginationDate = " << m_originationDate;
-    qDebug().noquote() << "OriginationTime = " << m_originationTime;
-    qDebug() << "TimeReferenceLow = " << m_timeReferenceLow;
-    qDebug() << "TimeReferenceHigh = " << m_timeReferenceHigh;
-    qDebug() << "Version = " << m_version;
-    qDebug().noquote() << "UMIDS = " << umidText();
-    qDebug().noquote() << "CodingHistory = " << m_codingHistory;
-    qDebug() << "Size = " << size();
-    qDebug() << "Fps = " << m_fps;
-    qDebug().noquote() << "Scene = " << scene();
-    qDebug().noquote() << "Take = " << take();
-    qDebug().noquote() << "UserBits = " << userBits();
-    qDebug() << "----- EBU Info End ------";
+    qCDebug(lcAudioFiles) << "----- EBU Info Begin ------";
+    qCDebug(lcAudioFiles).noquote() << "Description = " << m_description;
+    qCDebug(lcAudioFiles).noquote() << "Originator = " << m_originator;
+    qCDebug(lcAudioFiles).noquote() << "OriginationRef = " << m_originatorReference;
+    qCDebug(lcAudioFiles).noquote() << "OriginationDate = " << m_originationDate;
+    qCDebug(lcAudioFiles).noquote() << "OriginationTime = " << m_originationTime;
+    qCDebug(lcAudioFiles) << "TimeReferenceLow = " << m_timeReferenceLow;
+    qCDebug(lcAudioFiles) << "TimeReferenceHigh = " << m_timeReferenceHigh;
+    qCDebug(lcAudioFiles) << "Version = " << m_version;
+    qCDebug(lcAudioFiles).noquote() << "UMIDS = " << umidText();
+    qCDebug(lcAudioFiles).noquote() << "CodingHistory = " << m_codingHistory;
+    qCDebug(lcAudioFiles) << "Size = " << size();
+    qCDebug(lcAudioFiles) << "Fps = " << m_fps;
+    qCDebug(lcAudioFiles).noquote() << "Scene = " << scene();
+    qCDebug(lcAudioFiles).noquote() << "Take = " << take();
+    qCDebug(lcAudioFiles).noquote() << "UserBits = " << userBits();
+    qCDebug(lcAudioFiles) << "----- EBU Info End ------";
 }
 
 } // namespace QMMultiMedia

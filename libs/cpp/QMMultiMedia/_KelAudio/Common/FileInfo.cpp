@@ -1,6 +1,6 @@
 #include "QMMultiMedia/_KelAudio/Common/FileInfo.h"
 
-#include <QDebug>
+#include "QMMultiMedia/_KelAudio/Common/AudioFilesLogging.h"
 
 namespace QMMultiMedia {
 
@@ -24,16 +24,16 @@ FileInfo::~FileInfo() = default;
 
 void FileInfo::print() const
 {
-    qDebug() << "----- File Info Begin ------";
-    qDebug() << "URI Path = " << m_url;
-    qDebug().noquote() << "Comment = " << m_comment;
-    qDebug() << "Data Offset = " << m_dataOffset;
-    qDebug() << "Number Of Samples = " << m_numberOfSamples;
-    qDebug() << "File Size = " << m_fileSize;
-    qDebug() << "Data Size = " << m_dataSize;
-    qDebug() << "Size Offset = " << m_sizeOffset;
-    qDebug() << "Compression = " << m_compression;
-    qDebug() << "----- File Info End ------";
+    qCDebug(lcAudioFiles) << "----- File Info Begin ------";
+    qCDebug(lcAudioFiles) << "URI Path = " << m_url;
+    qCDebug(lcAudioFiles).noquote() << "Comment = " << m_comment;
+    qCDebug(lcAudioFiles) << "Data Offset = " << m_dataOffset;
+    qCDebug(lcAudioFiles) << "Number Of Samples = " << m_numberOfSamples;
+    qCDebug(lcAudioFiles) << "File Size = " << m_fileSize;
+    qCDebug(lcAudioFiles) << "Data Size = " << m_dataSize;
+    qCDebug(lcAudioFiles) << "Size Offset = " << m_sizeOffset;
+    qCDebug(lcAudioFiles) << "Compression = " << m_compression;
+    qCDebug(lcAudioFiles) << "----- File Info End ------";
 }
 
 } // namespace QMMultiMedia

@@ -120,7 +120,8 @@ public:
     // Linear timecode, answered by the input's own decoder.
     // A negative channel: -1 when no channel carries timecode, else 0.
     virtual int checkLtcChannel(const int& channel);
-    // The frame at an audio frame; an invalid frame at -1 without a decoder.
+    // The frame at or after an audio frame (the first frame for a position
+    // before it); an invalid frame at -1 without a decoder or after the last.
     virtual LTCData ltcAt(qint64 frame);
     virtual qint64 frameOfTimecode(int hours, int minutes, int seconds, int frames);
     // "hh:mm:ss:ff"; -1 for fewer than four parts.
@@ -167,6 +168,11 @@ protected:
     // The file facts the reader fills.
     quint64 dataOffset() const { return m_fileInfo.dataOffset(); }
     quint64 dataSize() const { return m_fileInfo.dataSize(); }
+    // Where the audio starts. The data offset is where the data chunk's
+    // 32-bit size field lies (the writer fills that field in at the end, and
+    // the AIFF reader sets the offset 4 bytes before the first sound byte
+    // alike), so the audio follows 4 bytes later.
+    qint64 firstAudioByte() const { return qint64(dataOffset()) + 4; }
     // Bytes per sample of the record, 0 when the size is not whole bytes.
     int bytesPerSample();
     // Samples of the data from the stream's position to the data end.

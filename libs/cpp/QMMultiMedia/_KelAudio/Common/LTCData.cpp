@@ -1,8 +1,7 @@
 #include "QMMultiMedia/_KelAudio/Common/LTCData.h"
 
 #include "MTools/FrameCount.h"
-
-#include <QDebug>
+#include "QMMultiMedia/_KelAudio/Common/AudioFilesLogging.h"
 
 namespace QMMultiMedia {
 
@@ -89,7 +88,7 @@ void LTCData::print() const
                              .arg(int(m_userBytes[3]))
                              .arg(m_dropFrame ? "true" : "false")
                              .arg(m_valid ? "true" : "false");
-    qDebug().noquote() << line;
+    qCDebug(lcAudioFiles).noquote() << line;
 }
 
 } // namespace QMMultiMedia

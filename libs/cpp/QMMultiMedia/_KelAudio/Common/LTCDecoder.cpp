@@ -1,12 +1,13 @@
 #include "QMMultiMedia/_KelAudio/Common/LTCDecoder.h"
 
+#include "QMMultiMedia/_KelAudio/Common/AudioFilesLogging.h"
 #include "QMMultiMedia/_KelAudio/Common/AudioIO.h"
 #include "QMMultiMedia/_KelAudio/Common/ProductionParameters.h"
 
-#include <QDebug>
 #include <QFile>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,11 @@ const qint64 cacheFrameBytes = 14;
 // The channel scan reads one window of every channel at once; a header that
 // claims an absurd rate or channel count must not make it allocate gigabytes.
 const qint64 maxScanSamples = qint64(1) << 25;
+// Recordings often start with a moment of silence before the timecode, so
+// the scan goes on window after window until a channel shows timecode, but
+// it reads no further than this into the audio: a file without timecode
+// still answers quickly.
+const qint64 maxScanSeconds = 10;
 // Blocks of the whole-channel decode: 8192 frames, fewer for many channels.
 const qint64 decodeBlockFrames = 8192;
 const qint64 maxDecodeBlockSamples = qint64(1) << 20;
@@ -55,11 +61,18 @@ LTCDecoder::LTCDecoder(LTCSource* input) : m_input(input), m_noFrame(-1, QString
     const int channels = input ? input->channels() : 0;
     m_window = window > 0 && window <= maxScanSamples ? int(window) : 0;
 
-    if (m_window > 0 && channels >= 1 && qint64(m_window) * channels <= maxScanSamples
-        && input->numberOfSamples() / quint64(channels) > quint64(m_window)) {
+    if (m_window > 0 && channels >= 1 && qint64(m_window) * channels <= maxScanSamples) {
+        const quint64 framesPerChannel = input->numberOfSamples() / quint64(channels);
+        const qint64 span = std::min<qint64>(qint64(input->sampleRate()) * maxScanSeconds, INT_MAX);
         std::vector<float> block(size_t(m_window) * size_t(channels));
-        if (input->read(block.data(), unsigned(block.size())) == int(block.size())) {
-            std::vector<float> window(size_t(m_window), 0.0f);
+        std::vector<float> window(size_t(m_window), 0.0f);
+        // Whole windows only, each starting where the one before ended
+        // (calibrating rewinds the input, so every window seeks first).
+        for (qint64 start = 0; m_channel < 0 && start < span && quint64(start + m_window) < framesPerChannel;
+             start += m_window) {
+            input->seekFrame(int(start));
+            if (input->read(block.data(), unsigned(block.size())) != int(block.size()))
+                break;
             for (int channel = channels - 1; channel >= 0; --channel) {
                 for (int i = 0; i < m_window; ++i)
                     window[size_t(i)] = block[size_t(i) * size_t(channels) + size_t(channel)];
@@ -269,13 +282,14 @@ const LTCData& LTCDecoder::getLTC(qint32 position)
     if (m_frames.empty())
         return m_noFrame;
     const qint64 p = position;
-    if (p < m_frames.front().audioFrame() || p > m_frames.back().audioFrame()) {
+    if (p > m_frames.back().audioFrame()) {
         std::fprintf(stderr, "LTCDecoder::getLTC() : Error LTC for this frame does not exists\n");
         return m_noFrame;
     }
-    const qint64 last = qint64(m_frames.size()) - 1;
-    if (last == 0)
+    if (p <= m_frames.front().audioFrame())
         return m_frames.front();
+    // From here on the list holds at least two frames.
+    const qint64 last = qint64(m_frames.size()) - 1;
 
     // Start where evenly spaced frames would put the position, then walk to
     // the pair of neighbours around it.
@@ -398,9 +412,9 @@ bool LTCDecoder::load(const QString& path)
 
 void LTCDecoder::print() const
 {
-    qDebug() << "----- LTC Decoder Begin ------";
-    qDebug() << "Calibrated Samples Per Bit =" << m_bitLength;
-    qDebug() << "----- LTC Decoder End ------";
+    qCDebug(lcAudioFiles) << "----- LTC Decoder Begin ------";
+    qCDebug(lcAudioFiles) << "Calibrated Samples Per Bit =" << m_bitLength;
+    qCDebug(lcAudioFiles) << "----- LTC Decoder End ------";
 }
 
 } // namespace QMMultiMedia

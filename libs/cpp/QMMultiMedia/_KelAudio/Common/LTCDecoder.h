@@ -30,9 +30,11 @@ public:
 // position and by timecode. The frame list can be kept in an "LTCC" cache
 // file. Only forward-running timecode is recognised.
 //
-// Construction scans one window of ten frames' worth of samples per channel,
-// last channel first; the list is decoded from the whole channel when it is
-// first read. Messages go to the standard error stream; nothing throws.
+// Construction scans the audio in windows of ten frames' worth of samples,
+// each window's channels last first, until a channel shows timecode or the
+// first ten seconds have been read; the list is decoded from the whole
+// channel when it is first read. Messages go to the standard error stream;
+// nothing throws.
 class LTCDecoder
 {
 public:
@@ -43,8 +45,9 @@ public:
     // The channel found to carry timecode, -1 when none.
     int ltcChannel() const { return m_channel; }
     bool hasLtc();
-    // The frame at or after an audio position; an invalid frame (audio
-    // frame -1) when there is none.
+    // The frame at or after an audio position (the first frame for a
+    // position before it); an invalid frame (audio frame -1) when there is
+    // none.
     const LTCData& getLTC(qint32 position);
     // The audio frame of the first frame with these digits, -1 when none.
     qint64 frameOfTimecode(int hours, int minutes, int seconds, int frames);

@@ -1,6 +1,6 @@
 #include "QMMultiMedia/_KelAudio/Common/PeakVector.h"
 
-#include <QDebug>
+#include "QMMultiMedia/_KelAudio/Common/AudioFilesLogging.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ namespace {
 
 bool refuse(const char* operation, const char* check)
 {
-    qWarning("PeakVector::%s: %s violated", operation, check);
+    qCWarning(lcAudioFiles, "PeakVector::%s: %s violated", operation, check);
     return false;
 }
 
@@ -151,10 +151,10 @@ void PeakVector::shift(int d)
 
 void PeakVector::print() const
 {
-    qDebug() << "---- PeakVector Info Begin -----";
-    qDebug() << "Number of peaks = " << numberOfPeaks();
-    qDebug() << "Number of channels = " << numberOfChannels();
-    qDebug() << "---- PeakVector Info End-----";
+    qCDebug(lcAudioFiles) << "---- PeakVector Info Begin -----";
+    qCDebug(lcAudioFiles) << "Number of peaks = " << numberOfPeaks();
+    qCDebug(lcAudioFiles) << "Number of channels = " << numberOfChannels();
+    qCDebug(lcAudioFiles) << "---- PeakVector Info End-----";
 }
 
 PeakCache::PeakCache(const int& capacity) : m_capacity(capacity) {}

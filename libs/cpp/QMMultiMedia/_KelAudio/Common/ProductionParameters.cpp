@@ -1,8 +1,7 @@
 #include "QMMultiMedia/_KelAudio/Common/ProductionParameters.h"
 
 #include "MTools/FrameCount.h"
-
-#include <QDebug>
+#include "QMMultiMedia/_KelAudio/Common/AudioFilesLogging.h"
 
 #include <cmath>
 
@@ -48,12 +47,12 @@ QString ProductionParameters::currentProjectName()
 
 void ProductionParameters::print() const
 {
-    qDebug() << "---Production Parameters Begin ---";
-    qDebug() << "Fps:" << m_fps;
-    qDebug() << "SampleRate:" << m_sampleRate;
-    qDebug() << "BitsPerSample:" << m_bitsPerSample;
-    qDebug() << "ProjectName:" << m_projectName;
-    qDebug() << "---Production Parameters End ---";
+    qCDebug(lcAudioFiles) << "---Production Parameters Begin ---";
+    qCDebug(lcAudioFiles) << "Fps:" << m_fps;
+    qCDebug(lcAudioFiles) << "SampleRate:" << m_sampleRate;
+    qCDebug(lcAudioFiles) << "BitsPerSample:" << m_bitsPerSample;
+    qCDebug(lcAudioFiles) << "ProjectName:" << m_projectName;
+    qCDebug(lcAudioFiles) << "---Production Parameters End ---";
 }
 
 } // namespace QMMultiMedia

@@ -14,11 +14,6 @@ namespace QMMultiMedia {
 
 namespace {
 
-qint64 evenUp(qint64 value)
-{
-    return value + (value & 1);
-}
-
 quint32 sizeField(const char header[8])
 {
     return ByteFields::read(reinterpret_cast<const unsigned char*>(header) + 4, 4, true);
@@ -98,7 +93,7 @@ bool WaveInput::open(const char* path)
     m_fileInfo.setNumberOfSamples(dataSize() / quint64(bytesPerSample()));
     settings().setFormat(fileSampleFormat());
     // The data end must be known here already for rewind to hold.
-    m_dataEnd = qint64(dataOffset()) + 4 + qint64(dataSize());
+    m_dataEnd = firstAudioByte() + qint64(dataSize());
     rewind();
     return true;
 }

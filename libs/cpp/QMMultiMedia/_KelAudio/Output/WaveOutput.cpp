@@ -1,9 +1,10 @@
 #include "QMMultiMedia/_KelAudio/Output/WaveOutput.h"
 
+#include "QMMultiMedia/_KelAudio/Common/AudioFilesLogging.h"
+#include "QMMultiMedia/_KelAudio/Common/ChunkReader.h"
 #include "QMMultiMedia/_KelAudio/Common/ProductionParameters.h"
 #include "QMMultiMedia/_KelAudio/Common/SampleConversion.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QUrl>
 
@@ -22,11 +23,6 @@ const unsigned ConvertBlock = 16384;
 // The stdio buffer of an open file.
 const size_t WriteBufferBytes = 64 * 1024;
 
-quint64 evenUp(quint64 value)
-{
-    return value + (value & 1);
-}
-
 bool supportedBits(int bits)
 {
     return bits == 8 || bits == 16 || bits == 24 || bits == 32;
@@ -43,7 +39,7 @@ int BaseOutput::writeBuffer(const MTools::SharedHandle<AudioFloatBuffer>& buffer
 {
     const AudioFloatBuffer* samples = buffer.isNull() ? nullptr : buffer.get();
     if (!samples || frames < 0 || qint64(frames) * samples->frameSize() > samples->size()) {
-        qWarning("%s::writeBuffer: the buffer holds fewer frames than asked", className());
+        qCWarning(lcAudioFiles, "%s::writeBuffer: the buffer holds fewer frames than asked", className());
         return 0;
     }
     return write(samples->data(), unsigned(frames * samples->frameSize()));
@@ -53,7 +49,7 @@ bool BaseOutput::writeBuffer(const MTools::SharedHandle<RawBuffer>& buffer, int 
 {
     const RawBuffer* raw = buffer.isNull() ? nullptr : buffer.get();
     if (!raw || bytes < 0 || bytes > raw->size()) {
-        qWarning("%s::writeBuffer: the buffer holds fewer bytes than asked", className());
+        qCWarning(lcAudioFiles, "%s::writeBuffer: the buffer holds fewer bytes than asked", className());
         return false;
     }
     return writeBytes(raw->data(), unsigned(bytes));
@@ -72,7 +68,7 @@ int BaseOutput::index()
 
 bool BaseOutput::test()
 {
-    qDebug() << "Test";
+    qCDebug(lcAudioFiles) << "Test";
     return true;
 }
 
@@ -170,7 +166,7 @@ WaveOutput::WaveOutput(const char* path, const Settings& format, const QString& 
                          : bits == 24             ? Settings::FormatS24LE
                                                   : Settings::FormatU8);
     if (!open(path))
-        qDebug().noquote() << "Can not create the ouput file: " + QFile::decodeName(path ? path : "");
+        qCDebug(lcAudioFiles).noquote() << "Can not create the ouput file: " + QFile::decodeName(path ? path : "");
 }
 
 WaveOutput::~WaveOutput()
@@ -186,13 +182,13 @@ const char* WaveOutput::className() const
 
 void WaveOutput::print()
 {
-    qDebug() << "==== Wave Info Begin ====";
-    qDebug() << "Name = " << className();
-    qDebug() << "File Descriptor = " << static_cast<void*>(m_stream);
-    qDebug() << "Wave Version = " << waveVersion();
+    qCDebug(lcAudioFiles) << "==== Wave Info Begin ====";
+    qCDebug(lcAudioFiles) << "Name = " << className();
+    qCDebug(lcAudioFiles) << "File Descriptor = " << static_cast<void*>(m_stream);
+    qCDebug(lcAudioFiles) << "Wave Version = " << waveVersion();
     settings().print();
     m_fileInfo.print();
-    qDebug() << "==== Wave Info End ====";
+    qCDebug(lcAudioFiles) << "==== Wave Info End ====";
 }
 
 void WaveOutput::reportUnsupported()
@@ -252,7 +248,7 @@ bool WaveOutput::writeHeader()
         // Chunks start on even offsets; readers refuse an unpadded body.
         if ((bext->size() & 1) && !writeUInt8(0, s))
             return false;
-        size += 8 + evenUp(quint64(bext->size()));
+        size += 8 + evenUp(bext->size());
     }
     const QByteArray comment = m_fileInfo.comment().toLatin1();
     if (!comment.isEmpty()) {

@@ -1,6 +1,7 @@
-// Seeded mutation of bext chunks, levl chunks and envelope files: reading
-// them must stay inside the chunk, the file and every buffer (the sanitizer
-// build checks the memory side), and fields must keep their widths.
+// Seeded mutation of bext chunks and files, levl chunks and envelope
+// files: reading them must stay inside the chunk, the file and every buffer
+// (the sanitizer build checks the memory side), and fields must keep their
+// widths.
 #include "ChunkBytes.h"
 #include "Mutation.h"
 #include "QMMultiMedia/_KelAudio/Common/EBUEnvelope.h"
@@ -51,17 +52,25 @@ void TestChunkMutation::bextChunks()
     source.setNewRecordingDefaults("take.wav", 48000, 24, 6);
     source.setUmidByte(5, 0x55);
     const QByteArray chunk = ChunkBytes::written([&](FILE* stream) { source.writeTo(stream); });
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mutated.bext");
     QRandomGenerator rng(0xB3A7);
     for (int i = 0; i < Iterations; ++i) {
         const QByteArray bytes = Mutation::mutated(chunk, {4, 8 + 338, 8 + 342}, rng);
-        FILE* stream = streamOf(bytes.mid(8));
         EBUInfo info;
-        info.setChunkSize(int(sizeField(bytes)));
-        info.readFrom(stream);
-        const qint64 at = ftello(stream);
-        std::fclose(stream);
         const int body = std::max(0, bytes.size() - 8);
-        QVERIFY2(at <= body, qPrintable(QString::number(i)));
+        if (i % 10) {
+            FILE* stream = streamOf(bytes.mid(8));
+            info.setChunkSize(int(sizeField(bytes)));
+            info.readFrom(stream);
+            const qint64 at = ftello(stream);
+            std::fclose(stream);
+            QVERIFY2(at <= body, qPrintable(QString::number(i)));
+        } else {
+            // The same bytes as a file of their own, framing included.
+            QVERIFY(Mutation::writeInPlace(path, bytes));
+            info.load(path);
+        }
         QVERIFY(info.codingHistory().size() <= std::max(0, body - EBUInfo::FixedSize));
         QCOMPARE(info.description().size(), 256);
         QCOMPARE(info.originationTime().size(), 8);

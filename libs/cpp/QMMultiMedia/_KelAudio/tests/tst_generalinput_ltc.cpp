@@ -58,15 +58,15 @@ QByteArray nameOf(const QString& path)
 
 // Stereo at 48 kHz: a quiet sine on channel 0 and, after a silent lead-in,
 // seven seconds of libltc's timecode from 00:00:00:00 on channel 1.
-QVector<float> recording(double fps)
+QVector<float> recording(double fps, int leadIn = LeadIn)
 {
     const std::vector<float> ltc = LtcReference::encode(fps, SampleRate, int(std::ceil(7 * fps)));
-    const int frames = LeadIn + int(ltc.size());
+    const int frames = leadIn + int(ltc.size());
     QVector<float> samples(frames * 2, 0.0f);
     for (int f = 0; f < frames; ++f) {
         samples[2 * f] = 0.1f * float(std::sin(2.0 * M_PI * 440.0 * f / SampleRate));
-        if (f >= LeadIn)
-            samples[2 * f + 1] = ltc[size_t(f - LeadIn)];
+        if (f >= leadIn)
+            samples[2 * f + 1] = ltc[size_t(f - leadIn)];
     }
     return samples;
 }
@@ -128,6 +128,8 @@ private slots:
     void matchesLibltc_data();
     void matchesLibltc();
     void withoutTimecode();
+    void timecodeAfterSilence_data();
+    void timecodeAfterSilence();
 
 private:
     QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -377,6 +379,48 @@ void TestGeneralInputLtc::withoutTimecode()
     QCOMPARE(input.ltcFrameRate(), 0.0f);
     QCOMPARE(input.frameOfTimecodeText(QStringLiteral("00:00:00:00")), qint64(-1));
     QVERIFY(!input.ltcAt(1000).valid());
+}
+
+void TestGeneralInputLtc::timecodeAfterSilence_data()
+{
+    QTest::addColumn<double>("fps");
+    QTest::addColumn<int>("leadIn");
+
+    // A third of a second of silence, as recordings often begin, is longer
+    // than the first window at 30 frames per second.
+    QTest::newRow("25, 0.3 s") << 25.0 << int(0.3 * SampleRate);
+    QTest::newRow("30, 0.3 s") << 30.0 << int(0.3 * SampleRate);
+    QTest::newRow("30, 4 s") << 30.0 << 4 * SampleRate;
+}
+
+void TestGeneralInputLtc::timecodeAfterSilence()
+{
+    QFETCH(double, fps);
+    QFETCH(int, leadIn);
+
+    const QString file = m_dir.filePath(QStringLiteral("late-%1-%2.wav").arg(fps).arg(leadIn));
+    QVERIFY(WaveFixtures::writeOurWave(file, 2, SampleRate, 16, recording(fps, leadIn)));
+    GeneralFileInput input;
+    QVERIFY(input.openFile(nameOf(file).constData(), false));
+    QCOMPARE(input.checkLtcChannel(-1), 0);
+    QCOMPARE(input.ltcChannel(), 1);
+    QVERIFY(input.hasLtc());
+
+    // Any position in the silence answers the first frame, which starts
+    // where libltc's timecode was put; five seconds of frames later comes
+    // 00:00:05:00.
+    const double samplesPerBit = SampleRate / fps / 80.0;
+    for (qint64 position : {qint64(0), qint64(leadIn / 2), qint64(leadIn) - 100}) {
+        const LTCData first = input.ltcAt(position);
+        QVERIFY(first.valid());
+        QCOMPARE(digitsOf(first.hours(), first.minutes(), first.seconds(), first.frameDigit()),
+                 QStringLiteral("00000000"));
+        QVERIFY2(std::fabs(double(first.audioFrame() - leadIn)) <= samplesPerBit,
+                 qPrintable(QStringLiteral("first frame at %1").arg(first.audioFrame())));
+    }
+    QCOMPARE(input.ltcTimecodeText(0, false).remove(QLatin1Char(':')), QStringLiteral("00000000"));
+    const qint64 five = input.frameOfTimecodeText(QStringLiteral("00:00:05:00"));
+    QVERIFY2(std::fabs(double(five - leadIn - 5 * SampleRate)) <= samplesPerBit, qPrintable(QString::number(five)));
 }
 
 TV_TEST_MAIN_CORE(TestGeneralInputLtc)

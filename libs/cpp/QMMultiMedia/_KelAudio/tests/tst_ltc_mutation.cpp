@@ -4,6 +4,7 @@
 #include "LtcFixtures.h"
 #include "MTools/FrameCount.h"
 #include "MTools/tests/StdCapture.h"
+#include "Mutation.h"
 #include "QMMultiMedia/_KelAudio/Common/LTCDecoder.h"
 #include "TestSupport.h"
 
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -30,41 +32,15 @@ private:
     QtMessageHandler m_previous;
 };
 
-QByteArray mutate(QByteArray bytes, QRandomGenerator& rng)
-{
-    const int edits = 1 + int(rng.bounded(4));
-    for (int e = 0; e < edits; ++e) {
-        const int at = bytes.isEmpty() ? 0 : int(rng.bounded(bytes.size()));
-        switch (rng.bounded(6)) {
-        case 0:
-            if (!bytes.isEmpty())
-                bytes[at] = char(rng.bounded(256));
-            break;
-        case 1:
-            if (!bytes.isEmpty())
-                bytes[at] = char(bytes.at(at) ^ (1 << rng.bounded(8)));
-            break;
-        case 2:
-            bytes.insert(at, char(rng.bounded(256)));
-            break;
-        case 3:
-            bytes.remove(at, 1 + int(rng.bounded(14)));
-            break;
-        case 4:
-            bytes.truncate(at);
-            break;
-        default: {
-            // A new count, small or hostile.
-            const quint32 count = rng.bounded(2) ? rng.bounded(8u) : rng.generate();
-            if (bytes.size() >= 8)
-                for (int i = 0; i < 4; ++i)
-                    bytes[4 + i] = char((count >> (8 * i)) & 0xFF);
-            break;
-        }
-        }
-    }
-    return bytes;
-}
+// Any bytes replaced, flipped, inserted or removed (up to a record and
+// more), a cut end, or a new frame count after the magic, small or hostile.
+const Mutation::Mutator<QByteArray> mutate = Mutation::Mutator<QByteArray>(4)
+                                                 .replace()
+                                                 .flipBit()
+                                                 .insert()
+                                                 .remove(14)
+                                                 .truncate()
+                                                 .sizeField({4}, Mutation::FieldValue::SmallOrAny);
 
 bool ascending(const std::vector<LTCData>& frames)
 {
@@ -134,9 +110,10 @@ void TestLtcMutation::mutatedCaches()
         if (frames.empty())
             continue;
 
-        // Lookups find the first frame at or after a position.
+        // Lookups find the first frame at or after a position, also before
+        // the first frame.
         for (int probe = 0; probe < 4; ++probe) {
-            const qint64 low = frames.front().audioFrame();
+            const qint64 low = std::max<qint64>(INT_MIN, frames.front().audioFrame() - 2000);
             const qint64 high = frames.back().audioFrame();
             const qint32 p = qint32(low + qint64(rng.bounded(quint32(std::min<qint64>(high - low, 1 << 30)) + 1)));
             const auto expected = std::lower_bound(frames.begin(), frames.end(), qint64(p),

@@ -7,6 +7,7 @@
 
 #include <QRandomGenerator>
 
+#include <climits>
 #include <memory>
 
 using namespace QMMultiMedia;
@@ -15,7 +16,7 @@ using namespace LtcFixtures;
 namespace {
 
 const int sampleRate = 48000;
-const qint64 leadIn = 4800;
+const qint64 shortLeadIn = 4800;
 
 struct Encoded
 {
@@ -26,7 +27,7 @@ struct Encoded
 
 // Ten seconds of LTC at a rate, counted from a timecode, on channel 1 after
 // a silent lead-in; a sine on channel 0.
-Encoded encode(float rate, const QString& startText, float amplitude, bool inverted)
+Encoded encode(float rate, const QString& startText, float amplitude, bool inverted, qint64 leadIn = shortLeadIn)
 {
     Encoded e;
     const bool drop = rate == 29.97f;
@@ -70,6 +71,9 @@ private slots:
     void channelZero();
     void noTimecode_data();
     void noTimecode();
+    void timecodeAfterSilence_data();
+    void timecodeAfterSilence();
+    void lookupBeforeTheFirstFrame();
 };
 
 void TestLtcAssembly::decodes_data()
@@ -197,6 +201,62 @@ void TestLtcAssembly::noTimecode()
     QVERIFY(!decoder.hasLtc());
     QVERIFY(decoder.frames().empty());
     QCOMPARE(decoder.getLTC(100).audioFrame(), qint64(-1));
+}
+
+void TestLtcAssembly::timecodeAfterSilence_data()
+{
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<double>("silence"); // seconds before the timecode
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("30, 0.3 s") << 30.0f << 0.3 << true;
+    QTest::newRow("25, 0.3 s") << 25.0f << 0.3 << true;
+    QTest::newRow("29.97 drop, 2.5 s") << 29.97f << 2.5 << true;
+    QTest::newRow("25, 9.5 s") << 25.0f << 9.5 << true;
+    // The scan stops after ten seconds of audio.
+    QTest::newRow("25, 10.5 s") << 25.0f << 10.5 << false;
+}
+
+void TestLtcAssembly::timecodeAfterSilence()
+{
+    QFETCH(float, rate);
+    QFETCH(double, silence);
+    QFETCH(bool, found);
+
+    Encoded e = encode(rate, QStringLiteral("01:00:00:00"), 0.5f, false, qint64(silence * sampleRate));
+    LTCDecoder decoder(e.input.get());
+    // Never more than ten seconds of audio and the window that crosses them.
+    QVERIFY2(e.input->samplesRead <= qint64(11 * sampleRate * 2), qPrintable(QString::number(e.input->samplesRead)));
+    if (!found) {
+        QCOMPARE(decoder.ltcChannel(), -1);
+        QVERIFY(!decoder.hasLtc());
+        return;
+    }
+    QCOMPARE(decoder.ltcChannel(), 1);
+    const std::vector<LTCData>& frames = decoder.frames();
+    QCOMPARE(frames.size(), e.frames.size());
+    QCOMPARE(LTCData::timecodeText(frames.front(), rate, false).remove(';').remove(':'), QStringLiteral("01000000"));
+    QVERIFY(std::abs(double(frames.front().audioFrame()) - e.starts.front()) <= 2.0);
+    QCOMPARE(frames.back().frameDigit(), e.frames.back().frames);
+    QCOMPARE(frames.back().seconds(), e.frames.back().seconds);
+}
+
+void TestLtcAssembly::lookupBeforeTheFirstFrame()
+{
+    // The frame at or after a position: before the timecode starts, that is
+    // the first frame.
+    Encoded e = encode(25.0f, QStringLiteral("10:00:00:00"), 0.5f, false, qint64(0.3 * sampleRate));
+    LTCDecoder decoder(e.input.get());
+    QVERIFY(decoder.hasLtc());
+    const LTCData& first = decoder.frames().front();
+    for (qint32 position : {INT_MIN, -1, 0, 1000, qint32(first.audioFrame()) - 1, qint32(first.audioFrame())}) {
+        const LTCData& frame = decoder.getLTC(position);
+        QVERIFY(frame.valid());
+        QCOMPARE(frame.audioFrame(), first.audioFrame());
+        QCOMPARE(frame.hours(), 10);
+        QCOMPARE(frame.frameDigit(), 0);
+    }
+    QCOMPARE(decoder.getLTC(qint32(first.audioFrame()) + 1).frameDigit(), 1);
 }
 
 TV_TEST_MAIN_CORE(TestLtcAssembly)

@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include <climits>
+
 using namespace QMMultiMedia;
 using namespace LtcFixtures;
 
@@ -183,7 +185,10 @@ void TestLtcData::getLtc_data()
     QTest::newRow("on a frame") << 3200 << qint64(3200) << false;
     QTest::newRow("on the last frame") << 4800 << qint64(4800) << false;
     QTest::newRow("after the last") << 4801 << qint64(-1) << true;
-    QTest::newRow("before the first") << -1 << qint64(-1) << true;
+    QTest::newRow("far after the last") << INT_MAX << qint64(-1) << true;
+    // At or after: a position before the first frame finds the first.
+    QTest::newRow("before the first") << -1 << qint64(0) << false;
+    QTest::newRow("far before the first") << INT_MIN << qint64(0) << false;
 }
 
 void TestLtcData::getLtc()

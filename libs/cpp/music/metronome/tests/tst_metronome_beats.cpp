@@ -262,6 +262,12 @@ void TestMetronomeBeats::volumeReadForEverySound()
     QCOMPARE(beatAndListen(m).volumes, QList<int>{55});
     QMWidgets::App::setSettingsValue("KeyVolume", 70);
     QCOMPARE(beatAndListen(m).volumes, QList<int>{70});
+    // A stored volume that is not a number from 0 to 100 sounds at the
+    // default volume rather than not at all.
+    QMWidgets::App::setSettingsValue("KeyVolume", "loud");
+    QCOMPARE(beatAndListen(m).volumes, QList<int>{40});
+    QMWidgets::App::setSettingsValue("KeyVolume", 250);
+    QCOMPARE(beatAndListen(m).volumes, QList<int>{40});
 }
 
 void TestMetronomeBeats::soundsGoAheadOfTheirBeat()

@@ -84,7 +84,7 @@ void TestMetronomeControls::tempoChanges()
         list->setCurrentItem(::row(list, current));
     }
     c.setTempo(start);
-    QSignalSpy spy(&c, SIGNAL(intervalChanged(int)));
+    QSignalSpy spy(&c, &MetronomeControls::intervalChanged);
     if (action == "plus")
         c.findChild<QPushButton*>("TempoIncButton")->click();
     else if (action == "minus")
@@ -106,7 +106,7 @@ void TestMetronomeControls::beatsMenu()
         texts << action->text();
     QCOMPARE(texts, (QStringList{"0", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
 
-    QSignalSpy spy(&c, SIGNAL(beatsCountChanged(int)));
+    QSignalSpy spy(&c, &MetronomeControls::beatsCountChanged);
     combo->menu()->actions().at(0)->trigger();
     combo->menu()->actions().at(11)->trigger();
     QCOMPARE(ints(spy), (QList<int>{0, 12}));
@@ -117,8 +117,8 @@ void TestMetronomeControls::beatsMenu()
 void TestMetronomeControls::eyesButton()
 {
     MetronomeControls c;
-    QSignalSpy eyes(&c, SIGNAL(visibleTickChanged(bool)));
-    QSignalSpy ears(&c, SIGNAL(audibleTickChanged(bool)));
+    QSignalSpy eyes(&c, &MetronomeControls::visibleTickChanged);
+    QSignalSpy ears(&c, &MetronomeControls::audibleTickChanged);
     c.findChild<QPushButton*>("VisibleTickButton")->click();
     QCOMPARE(eyes.count(), 1);
     QCOMPARE(eyes.at(0).at(0).toBool(), true);

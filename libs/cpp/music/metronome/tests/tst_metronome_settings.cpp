@@ -65,7 +65,7 @@ void TestMetronomeSettings::freshStore()
 void TestMetronomeSettings::dragToZero()
 {
     MetronomeSettingsDialog d;
-    QSignalSpy spy(&d, SIGNAL(volumeChanged()));
+    QSignalSpy spy(&d, &MetronomeSettingsDialog::volumeChanged);
     QSlider* slider = d.findChild<QSlider*>();
     slider->setSliderDown(true);
     slider->setSliderPosition(0);
@@ -112,7 +112,7 @@ void TestMetronomeSettings::showingStoresNothing()
 {
     QMWidgets::App::setSettingsValue("KeyVolume", 77);
     MetronomeSettingsDialog d;
-    QSignalSpy spy(&d, SIGNAL(volumeChanged()));
+    QSignalSpy spy(&d, &MetronomeSettingsDialog::volumeChanged);
     d.findChild<QSlider*>()->blockSignals(true);
     d.findChild<QSlider*>()->setValue(5);
     d.findChild<QSlider*>()->blockSignals(false);

@@ -1,0 +1,7 @@
+#include "MTools/ToolsLogging.h"
+
+namespace MTools {
+
+Q_LOGGING_CATEGORY(lcTools, "tempovisor.tools")
+
+} // namespace MTools

@@ -1,0 +1,7 @@
+#include "QMMultiMedia/MediaLogging.h"
+
+namespace QMMultiMedia {
+
+Q_LOGGING_CATEGORY(lcMedia, "tempovisor.media")
+
+} // namespace QMMultiMedia
