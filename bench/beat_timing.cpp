@@ -30,6 +30,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -54,6 +55,7 @@ struct Result
     int late = 0;
     double stalledMs = 0;  // the longest time the sound server stood still
     double cpuMsPerMin = 0; // processor time of this process per minute of beating
+    std::vector<std::pair<double, double>> worstBeats; // (beat, ms off), largest first
 };
 
 double cpuMs()
@@ -208,13 +210,16 @@ Result analyse(const QByteArray& pcm, double intervalMs, double clock, int count
         r.missing = expected;
         return r;
     }
-    // Number the onsets by the nominal interval, then fit the grid.
-    std::vector<double> ms;
-    for (long f : found)
-        ms.push_back(f * 1000.0 / rate);
+    // Number the onsets by the nominal interval, each from the one before:
+    // the timer's whole milliseconds drift from the nominal interval by
+    // half a beat within a few hundred beats, which a count from the first
+    // onset would take for a missing beat. Then fit the grid.
     std::vector<std::pair<double, double>> points;
-    for (double t : ms)
-        points.push_back({std::round((t - ms[0]) / intervalMs), t});
+    for (long f : found) {
+        const double t = f * 1000.0 / rate;
+        const double n = points.empty() ? 0 : points.back().first + std::round((t - points.back().second) / intervalMs);
+        points.push_back({n, t});
+    }
     const Onsets::Grid grid = Onsets::fitGrid(points);
     r.clock = clock;
     // Onsets are numbered on the recording's own clock; the grid's slope is
@@ -233,7 +238,11 @@ Result analyse(const QByteArray& pcm, double intervalMs, double clock, int count
         }
         sq += dev * dev;
         r.worst = std::max(r.worst, std::abs(dev));
+        r.worstBeats.push_back({p.first, dev});
     }
+    std::sort(r.worstBeats.begin(), r.worstBeats.end(),
+              [](const auto& x, const auto& y) { return std::abs(x.second) > std::abs(y.second); });
+    r.worstBeats.resize(std::min<size_t>(r.worstBeats.size(), 8));
     r.sd = std::sqrt(sq / n);
     r.missing = expected - hit;
     return r;
@@ -457,7 +466,10 @@ int main(int argc, char** argv)
         o.rssAtEnd = &rssAtEnd;
         const Result r = runOnce(o);
         print("ours", r);
-        std::printf("  resident memory %.1f MiB after a minute, %.1f MiB at the end: growth %.2f MiB;"
+        std::printf("  farthest beats:");
+        for (const auto& beat : r.worstBeats)
+            std::printf(" #%.0f (%.1f s) %+.3f ms,", beat.first, beat.first * 60.0 / 208, beat.second);
+        std::printf("\n  resident memory %.1f MiB after a minute, %.1f MiB at the end: growth %.2f MiB;"
                     " load average %.1f\n", rssAtMinute, rssAtEnd, rssAtEnd - rssAtMinute, loadAverage());
         if (r.missing > 0 || r.late > 0 || r.worst > 1.5 || rssAtEnd - rssAtMinute >= 1.0)
             ok = false;
