@@ -416,10 +416,20 @@ const Metronome::Picture& Metronome::cached(Picture& slot, const char* name)
     if (reader.format() == "png" && reader.supportsOption(QImageIOHandler::ScaledSize)) {
         // Decoded straight at the size it is shown, a few rows at a time,
         // instead of whole first: the overlays are many and see-through.
-        // The figure itself keeps the smooth scaling of the whole picture.
         reader.setScaledSize(scaled);
         image = reader.read();
     } else {
+        // A JPEG can be decoded at a half, a quarter or an eighth of its
+        // size as cheaply as at full size, without the whole picture in
+        // memory first; the largest such size that is still at least the
+        // shown one is smoothed down to it as before.
+        int reduction = 1;
+        while (reduction < 8 && whole.width() % (reduction * 2) == 0 && whole.height() % (reduction * 2) == 0
+               && whole.width() / (reduction * 2) >= scaled.width()
+               && whole.height() / (reduction * 2) >= scaled.height())
+            reduction *= 2;
+        if (reduction > 1 && reader.format() == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize))
+            reader.setScaledSize(whole / reduction);
         image = reader.read();
         if (image.hasAlphaChannel())
             image.convertTo(QImage::Format_ARGB32_Premultiplied);
