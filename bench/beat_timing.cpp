@@ -53,6 +53,7 @@ struct Result
     double worst = 0;   // ms
     int missing = 0;
     int late = 0;
+    int dry = 0;        // times our stream ran dry on the sound server
     double stalledMs = 0;  // the longest time the sound server stood still
     double cpuMsPerMin = 0; // processor time of this process per minute of beating
     std::vector<std::pair<double, double>> worstBeats; // (beat, ms off), largest first
@@ -269,6 +270,7 @@ Result runOnce(const RunOptions& o)
     else
         NativeAudioPlayerInternal::setBackendFactory({});
     const int lateBefore = ClipMixer::exists() ? ClipMixer::instance()->lateVoices() : 0;
+    const int dryBefore = ClipMixer::exists() ? ClipMixer::instance()->dryRuns() : 0;
 
     QTemporaryDir dir;
     const QString file = dir.filePath("rec.raw");
@@ -336,6 +338,7 @@ Result runOnce(const RunOptions& o)
     f.open(QIODevice::ReadOnly);
     Result r = analyse(f.readAll(), 60000.0 / o.tempo, recordedFramesPerNominal(arrivals), o.count);
     r.late = ClipMixer::exists() ? ClipMixer::instance()->lateVoices() - lateBefore : 0;
+    r.dry = !o.baseline && ClipMixer::exists() ? ClipMixer::instance()->dryRuns() - dryBefore : 0;
     r.stalledMs = stalledMs;
     r.cpuMsPerMin = cpuPerMin;
     return r;
@@ -356,9 +359,9 @@ Result run(const RunOptions& o)
 
 void print(const char* who, const Result& r)
 {
-    std::printf("  %-9s b %.3f ms  sd %6.3f ms  max %7.3f ms  missing %d  late %d  cpu %6.0f ms/min"
+    std::printf("  %-9s b %.3f ms  sd %6.3f ms  max %7.3f ms  missing %d  late %d  dry %d  cpu %6.0f ms/min"
                 "  (sink clock %+.0f ppm)\n",
-                who, r.b, r.sd, r.worst, r.missing, r.late, r.cpuMsPerMin, (r.clock - 1) * 1e6);
+                who, r.b, r.sd, r.worst, r.missing, r.late, r.dry, r.cpuMsPerMin, (r.clock - 1) * 1e6);
     std::fflush(stdout);
 }
 
@@ -470,7 +473,8 @@ int main(int argc, char** argv)
         for (const auto& beat : r.worstBeats)
             std::printf(" #%.0f (%.1f s) %+.3f ms,", beat.first, beat.first * 60.0 / 208, beat.second);
         std::printf("\n  resident memory %.1f MiB after a minute, %.1f MiB at the end: growth %.2f MiB;"
-                    " load average %.1f\n", rssAtMinute, rssAtEnd, rssAtEnd - rssAtMinute, loadAverage());
+                    " the sound server stood still for up to %.0f ms; load average %.1f\n",
+                    rssAtMinute, rssAtEnd, rssAtEnd - rssAtMinute, r.stalledMs, loadAverage());
         if (r.missing > 0 || r.late > 0 || r.worst > 1.5 || rssAtEnd - rssAtMinute >= 1.0)
             ok = false;
     } else {

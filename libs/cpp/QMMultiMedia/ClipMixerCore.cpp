@@ -97,6 +97,7 @@ void ClipMixerCore::clockPoint(qint64 atNs, qint64 frame)
 void ClipMixerCore::clockPaused()
 {
     m_renderThread.check();
+    m_dry.fetch_add(1, std::memory_order_relaxed);
     m_clock.restartAtNextPoint();
 }
 
