@@ -28,7 +28,10 @@ QByteArray png(const QImage& image)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    writer.setCompression(9);
+    // The toolkit takes a ratio of 0 to 100 here, not a zlib level: 9 wrote
+    // the pixels uncompressed, several MB a picture, which then cost a
+    // decompression of the whole file into memory on every load.
+    writer.setCompression(100);
     writer.write(image);
     return bytes;
 }

@@ -94,6 +94,13 @@ void ClipMixerCore::clockPoint(qint64 atNs, qint64 frame)
     m_clock.addPoint(atNs, frame);
 }
 
+void ClipMixerCore::clockPaused()
+{
+    m_renderThread.check();
+    m_dry.fetch_add(1, std::memory_order_relaxed);
+    m_clock.restartAtNextPoint();
+}
+
 qint64 ClipMixerCore::fittedFrame(qint64 stampNs) const
 {
     m_renderThread.check();

@@ -10,10 +10,10 @@
 //  - the control thread, which asks for sounds (the interface thread):
 //    start, stop, setGain, nextEvent, and the destructor once the render
 //    thread has ended;
-//  - the render thread, the stream's own: render, clockPoint,
+//  - the render thread, the stream's own: render, clockPoint, clockPaused,
 //    framesRendered, fittedFrame, activeVoices.
 // setEventSignal is called before the render thread starts; latencyFrames,
-// setLatencyFrames and lateVoices may be called from anywhere.
+// setLatencyFrames, lateVoices and dryRuns may be called from anywhere.
 // Requests reach the render thread through one fixed-size ring and what it
 // saw comes back through another. The render thread takes no lock,
 // allocates nothing, frees nothing and posts no events: a clip stays owned
@@ -96,6 +96,8 @@ public:
     void setLatencyFrames(qint64 frames) { m_latency.store(frames, std::memory_order_relaxed); }
     qint64 latencyFrames() const { return m_latency.load(std::memory_order_relaxed); }
     int lateVoices() const { return m_late.load(std::memory_order_relaxed); }
+    // How often the stream said it ran dry.
+    int dryRuns() const { return m_dry.load(std::memory_order_relaxed); }
 
     // Render thread. Renders the next frames (interleaved, channels() per
     // frame) for a block asked for at monotonic time nowNs: the stream is
@@ -113,6 +115,9 @@ public:
     // point more than a whole latency below the line (the device ran dry
     // and paused) restarts it.
     void clockPoint(qint64 atNs, qint64 frame);
+    // The stream ran dry and paused for however long: the line starts
+    // again from the next clock point.
+    void clockPaused();
 
     // Render-thread state, for tests and diagnostics.
     qint64 framesRendered() const;
@@ -157,6 +162,7 @@ private:
     ThreadRole m_renderThread{"ClipMixerCore render thread"};
     std::atomic<qint64> m_latency;
     std::atomic<int> m_late{0};
+    std::atomic<int> m_dry{0};
     EventSignal* m_signal = nullptr;
     SpscRing<Command, 256> m_commands;
     SpscRing<Event, 256> m_events;

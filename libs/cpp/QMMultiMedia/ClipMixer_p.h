@@ -46,6 +46,7 @@ public:
     void stop(quint64 voice);
     void setGain(quint64 voice, float gain);
     int lateVoices() const { return m_late; }
+    int dryRuns() const { return m_core->dryRuns(); }
     qint64 latencyFrames() const { return m_core->latencyFrames(); }
 
 private:

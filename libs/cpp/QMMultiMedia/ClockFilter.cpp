@@ -43,6 +43,7 @@ double ClockFilter::frameAt(qint64 atNs) const
 void ClockFilter::restart(qint64 atNs, qint64 frame)
 {
     m_locked = true;
+    m_restartPending = false;
     m_atNs = atNs;
     m_frame = double(frame);
     m_lockedNs = atNs;
@@ -54,7 +55,7 @@ void ClockFilter::restart(qint64 atNs, qint64 frame)
 
 void ClockFilter::addPoint(qint64 atNs, qint64 frame)
 {
-    if (!m_locked) {
+    if (!m_locked || m_restartPending) {
         restart(atNs, frame);
         return;
     }

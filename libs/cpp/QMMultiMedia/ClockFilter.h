@@ -22,7 +22,9 @@
 //
 // A point more than resetFrames below the line means the stream ran dry
 // and paused: every later frame goes out that much later, so the line
-// starts again from that point, keeping the rate it has learnt.
+// starts again from that point, keeping the rate it has learnt. A stream
+// that is told it ran dry says so, and the line starts again from the next
+// point whatever its distance.
 //
 // Not thread-safe: one thread feeds and reads it. It allocates nothing.
 
@@ -37,6 +39,9 @@ public:
 
     void setResetFrames(qint64 frames) { m_resetFrames = frames; }
     void addPoint(qint64 atNs, qint64 frame);
+    // The stream paused: the line starts again from the next point, and
+    // stands as it is until then.
+    void restartAtNextPoint() { m_restartPending = true; }
 
     bool isLocked() const { return m_locked; }
     // The stream frame that goes out at atNs; meaningful once locked.
@@ -51,6 +56,7 @@ private:
     const double m_nominalRate;
     qint64 m_resetFrames;
     bool m_locked = false;
+    bool m_restartPending = false;
     // The line: frame m_frame at m_atNs, m_rate frames per second.
     qint64 m_atNs = 0;
     double m_frame = 0;

@@ -13,11 +13,13 @@ namespace QMMultiMedia {
 namespace {
 // What the server keeps buffered, and how much it asks for at a time. The
 // buffer rides out the server itself: its requests for more pass through a
-// thread that is not real-time, and with half this buffer a test server ran
-// dry a few times a minute. Small requests keep the clock points close
-// together and true to the server's clock: with requests of 3 ms or more the
-// beats scattered by a millisecond on the test server.
-constexpr int kBufferMs = 40;
+// thread that is not real-time, and with half this buffer the test server
+// ran dry about once a minute, cutting into a sound each time. Sounds that
+// are asked for ahead of their time (the metronome's, a beat ahead) do not
+// wait for it. Small requests keep the clock points close together and
+// true to the server's clock: with requests of 3 ms or more the beats
+// scattered by a millisecond on the test server.
+constexpr int kBufferMs = 80;
 constexpr int kRequestMs = 2;
 
 } // namespace
@@ -78,6 +80,7 @@ bool SoundServerStream::connect(const char* clientName, const pa_sample_spec& fo
     if (ok) {
         pa_stream_set_state_callback(m_stream, &SoundServerStream::onStateChange, this);
         pa_stream_set_write_callback(m_stream, &SoundServerStream::onWrite, this);
+        pa_stream_set_underflow_callback(m_stream, &SoundServerStream::onUnderflow, this);
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
         attr.tlength = uint32_t(pa_usec_to_bytes(kBufferMs * 1000, &format));
@@ -145,6 +148,15 @@ void SoundServerStream::onStateChange(pa_stream*, void* self)
     pa_threaded_mainloop_signal(static_cast<SoundServerStream*>(self)->m_loop, 0);
 }
 
+void SoundServerStream::onUnderflow(pa_stream*, void* self)
+{
+    // The server ran out of our frames and waits for more: every frame from
+    // here on is heard that much later. Sounds placed on the old line would
+    // come early by the pause, which may be shorter than the latency and so
+    // look like scatter to the clock filter.
+    static_cast<SoundServerStream*>(self)->m_core->clockPaused();
+}
+
 void SoundServerStream::onWrite(pa_stream*, size_t bytes, void* self)
 {
     static_cast<SoundServerStream*>(self)->write(bytes);
@@ -164,6 +176,16 @@ void SoundServerStream::write(size_t bytes)
     }
     if (m_closing)
         return;
+    // The server asks for what it played since it last asked, so what it
+    // still holds is the buffer less the request: the last frame written so
+    // far is heard that long from now. A request that reaches this thread
+    // late lies below that line, which the clock filter ignores. The
+    // server's own latency reports would say more, but they are extrapolated
+    // between its rare updates and wander by a millisecond. The point comes
+    // before rendering, so that the sounds about to start are placed on the
+    // freshest line.
+    const qint64 heldNs = qint64(kBufferMs) * 1000000 - qint64(pa_bytes_to_usec(bytes, pa_stream_get_sample_spec(m_stream))) * 1000;
+    m_core->clockPoint(monotonicNs() + heldNs, m_core->framesRendered());
     while (bytes >= m_frameBytes) {
         // The server's own memory: nothing is allocated or copied here.
         void* data = nullptr;
@@ -176,13 +198,6 @@ void SoundServerStream::write(size_t bytes)
             return;
         bytes -= frames * m_frameBytes;
     }
-    // The server asks for what it played since it last asked, so once its
-    // request is met the buffer is full and the last frame written is heard
-    // one buffer from now. A request that reaches this thread late lies
-    // below that line, which the clock filter ignores. The server's own
-    // latency reports would say more, but they are extrapolated between its
-    // rare updates and wander by a millisecond.
-    m_core->clockPoint(monotonicNs() + qint64(kBufferMs) * 1000000, m_core->framesRendered());
 }
 
 } // namespace QMMultiMedia

@@ -30,7 +30,7 @@ public:
 
     // From request to sound: the buffer, one request, and headroom for a
     // late caller.
-    static constexpr int kLatencyMs = 70;
+    static constexpr int kLatencyMs = 110;
 
 private:
     explicit SoundServerStream(ClipMixerCore* core);
@@ -38,6 +38,7 @@ private:
     // The server's thread, when the server asks for bytes.
     void write(size_t bytes);
     static void onWrite(pa_stream* stream, size_t bytes, void* self);
+    static void onUnderflow(pa_stream* stream, void* self);
     static void onStateChange(pa_stream* stream, void* self);
     static void onContextChange(pa_context* context, void* self);
 

@@ -1,6 +1,7 @@
 #include "widgets/Catalogue.h"
 
 #include "widgets/App.h"
+#include "widgets/LazyFileIcon.h"
 #include "widgets/PromoMenuBar.h"
 
 #include <QCoreApplication>
@@ -148,7 +149,7 @@ void PromoMenuBar::addCatalogueApp(const QString& id, const Catalogue& catalogue
     const QString running = Catalogue::runningKey();
     for (const CatalogueRow& r : catalogue.rows) {
         if (r.id == id && r.id != running) {
-            addLinkApp(QPixmap(":/" + r.iconName + "64x64.png"), r.caption, catalogue.link(r));
+            addLinkApp(lazyFileIcon(":/" + r.iconName + "64x64.png"), r.caption, catalogue.link(r));
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "widgets/PromoMenuBar.h"
 
 #include "widgets/App.h"
+#include "widgets/LazyFileIcon.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -14,7 +15,8 @@ namespace {
 
 QAction* addEntry(QMenu* menu, const QString& iconName, const QString& text, void (App::*appSlot)())
 {
-    QAction* action = iconName.isEmpty() ? menu->addAction(text) : menu->addAction(QIcon(iconName), text);
+    // The pictures are read when the menu first opens.
+    QAction* action = iconName.isEmpty() ? menu->addAction(text) : menu->addAction(lazyFileIcon(iconName), text);
     action->setShortcut(QKeySequence());
     if (appSlot && App::instance())
         QObject::connect(action, &QAction::triggered, App::instance(), appSlot);
@@ -282,12 +284,12 @@ void PromoMenuBar::addExtraWidget(QWidget* widget)
     m_centreLayout->addWidget(widget);
 }
 
-void PromoMenuBar::addLinkApp(const QPixmap& icon, const QString& caption, const QString& link)
+void PromoMenuBar::addLinkApp(const QIcon& icon, const QString& caption, const QString& link)
 {
     const QString target = App::instance() ? App::instance()->storeUrl(link) : link;
     if (target.isEmpty())
         return;
-    auto* action = new QAction(QIcon(icon), caption, this);
+    auto* action = new QAction(icon, caption, this);
     connect(action, &QAction::triggered, m_mapper, qOverload<>(&QSignalMapper::map));
     m_mapper->setMapping(action, target);
     m_moreMenu->addAction(action);
@@ -307,7 +309,7 @@ void PromoMenuBar::addStoreApp(const QPixmap& icon, const QString& caption, cons
 void PromoMenuBar::addMoreAppsEntry()
 {
     m_moreMenu->addSeparator();
-    QAction* entry = m_moreMenu->addAction(QIcon(":/moreappsicon.png"), tr("More Apps"));
+    QAction* entry = m_moreMenu->addAction(lazyFileIcon(":/moreappsicon.png"), tr("More Apps"));
     entry->setShortcut(QKeySequence());
     if (App::instance())
         connect(entry, &QAction::triggered, App::instance(), &App::slotShowMoreApps);

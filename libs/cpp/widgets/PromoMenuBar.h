@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QIcon>
 #include <QList>
 #include <QMenu>
 #include <QPixmap>
@@ -114,7 +115,7 @@ public:
     void addWidget(QWidget* widget);
     void addExtraWidget(QWidget* widget);
 
-    void addLinkApp(const QPixmap& icon, const QString& caption, const QString& link);
+    void addLinkApp(const QIcon& icon, const QString& caption, const QString& link);
     void addStoreApp(const QPixmap& icon, const QString& caption, const QString& name, const QString& storeId);
     void addMoreAppsEntry();
 

@@ -33,6 +33,7 @@ private slots:
 
 private:
     void startRecording();
+    static QString pactl(const QStringList& arguments);
     int peakSince(qint64 byteOffset) const;
     int peakOfPlay(NativeAudioPlayer& player, const QString& path, int* finished);
 
@@ -94,9 +95,43 @@ int TestAudioOutput::peakOfPlay(NativeAudioPlayer& player, const QString& path, 
 
 void TestAudioOutput::streamOpensTheSoundServersSink()
 {
-    const QAudioDeviceInfo device = ClipMixer::outputDevice();
-    QVERIFY2(device.realm() != "alsa", "the sound server's own plugin must serve the stream");
-    QCOMPARE(device.deviceName(), QString("null"));
+    // The mixer's stream, as the sound server lists it: on the null sink.
+    QVERIFY(ClipMixer::instance());
+    const QString sinks = pactl({"list", "short", "sinks"});
+    QString nullSink;
+    for (const QString& line : sinks.split('\n')) {
+        const QStringList fields = line.split('\t');
+        if (fields.value(1) == "null")
+            nullSink = fields.value(0);
+    }
+    QVERIFY2(!nullSink.isEmpty(), qPrintable(sinks));
+    const QString ours = QString("application.name = \"%1\"").arg(QCoreApplication::applicationName());
+    bool found = false;
+    for (const QString& input : pactl({"list", "sink-inputs"}).split("Sink Input #")) {
+        if (input.contains(ours) && input.contains(QString("Sink: %1\n").arg(nullSink)))
+            found = true;
+    }
+    QVERIFY(found);
+
+    // Where there is no stream of its own, the toolkit's output for the
+    // sound server's sink serves, not the sound card behind the server's
+    // back. Asked in a process of its own: the toolkit's sound server
+    // connection can abort the process that made it as it exits.
+    QProcess helper;
+    helper.start(TvTest::helperPath("audiodevice_helper"), QStringList());
+    QVERIFY(helper.waitForFinished(10000));
+    const QList<QByteArray> device = helper.readAllStandardOutput().split('\n');
+    QVERIFY2(device.value(0) != "alsa", "the sound server's own plugin must serve the stream");
+    QCOMPARE(device.value(1), QByteArray("null"));
+}
+
+QString TestAudioOutput::pactl(const QStringList& arguments)
+{
+    QProcess process;
+    process.start("pactl", arguments);
+    if (!process.waitForFinished(5000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 void TestAudioOutput::clipIsHeardAtItsVolume()

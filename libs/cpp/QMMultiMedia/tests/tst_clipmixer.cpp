@@ -232,19 +232,30 @@ void TestClipMixer::clockFromDeviceReports()
 void TestClipMixer::waitingVoiceFollowsAPause_data()
 {
     // The device reports frame = time - 500 until the sound is placed (at
-    // 10000 - 500 + latency), then that it ran dry for 3000 frames. How far
-    // the stream had got when that report came decides what moves.
+    // 10000 - 500 + latency), then a point at time 9300 that lies below:
+    // it ran dry. How far the stream had got when that report came, how far
+    // below the point lies and whether the stream said it paused decide
+    // what moves.
     QTest::addColumn<qint64>("renderedBeforeReport");
+    QTest::addColumn<qint64>("reportedFrame");
+    QTest::addColumn<bool>("announced");
     QTest::addColumn<qint64>("placed");
     QTest::newRow("still waiting: follows the pause")
-        << qint64(4410) << qint64(10000 - 3500 + kLatency);
+        << qint64(4410) << qint64(5800) << false << qint64(10000 - 3500 + kLatency);
     QTest::newRow("already playing: keeps going")
-        << qint64(10000 - 500 + kLatency + 441) << qint64(10000 - 500 + kLatency);
+        << qint64(10000 - 500 + kLatency + 441) << qint64(5800) << false << qint64(10000 - 500 + kLatency);
+    // Less than a latency below: scatter, unless the stream said it paused.
+    QTest::newRow("short pause, announced")
+        << qint64(4410) << qint64(7800) << true << qint64(10000 - 1500 + kLatency);
+    QTest::newRow("short step, not announced")
+        << qint64(4410) << qint64(7800) << false << qint64(10000 - 500 + kLatency);
 }
 
 void TestClipMixer::waitingVoiceFollowsAPause()
 {
     QFETCH(qint64, renderedBeforeReport);
+    QFETCH(qint64, reportedFrame);
+    QFETCH(bool, announced);
     QFETCH(qint64, placed);
     Stream s;
     for (int t = 9000; t <= 9200; t += 100)
@@ -252,7 +263,9 @@ void TestClipMixer::waitingVoiceFollowsAPause()
     const qint64 clipFrames = 2000;
     s.core.start(1, constantClip(1000, clipFrames), stampOfFrame(10000), 0, 1.0f);
     s.renderReportedUntil(renderedBeforeReport);
-    s.core.clockPoint(stampOfFrame(9300), 5800);
+    if (announced)
+        s.core.clockPaused();
+    s.core.clockPoint(stampOfFrame(9300), reportedFrame);
     s.renderReportedUntil(placed + clipFrames + kBlock);
     // The whole clip, in one piece, from where it was placed.
     QCOMPARE(s.firstNonZeroFrame(), placed);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace QMMusic {
 
@@ -132,6 +133,7 @@ void Metronome::slotVisibleTickChanged(bool off)
     m_visibleTick = !off;
     m_beats->setVisible(m_visibleTick);
     tick(false);
+    m_preloadPending = false;
     update();
     m_changed = QRect();
     // At the end of a bar the refresh starts the next one: its first beat
@@ -143,6 +145,7 @@ void Metronome::slotAudibleTickChanged(bool off)
 {
     m_audibleTick = !off;
     tick(false);
+    m_preloadPending = false;
     update();
     m_changed = QRect();
     planSounds(false);
@@ -369,17 +372,26 @@ void Metronome::resizeEvent(QResizeEvent* event)
 void Metronome::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
-    // The pictures that toggles show at once load right after the first
-    // paint, so the window is not kept waiting for them.
+    // The pictures the next beats show load right after the first paint,
+    // so the window is not kept waiting for them.
     m_preloadPending = false;
 }
 
 void Metronome::preloadPictures()
 {
-    const std::pair<Picture*, const char*> pictures[] = {
-        {&m_muteEyesLeft, muteEyesLeftName}, {&m_muteEyesRight, muteEyesRightName}, {&m_muteBeat, muteBeatName},
-        {&m_eyesClosed, eyesClosedName},     {&m_eyesClosedMute, eyesClosedMuteName}, {&m_eyesRight, eyesRightName},
-        {&m_beat, beatName}};
+    // The pictures the beats show with the toggles as they stand; those of
+    // the other toggle states load when a toggle changes, which the click
+    // itself shows with the first of them.
+    std::vector<std::pair<Picture*, const char*>> pictures;
+    if (m_visibleTick && m_audibleTick)
+        pictures = {{&m_eyesRight, eyesRightName}, {&m_beat, beatName}};
+    else if (m_visibleTick)
+        pictures = {{&m_muteEyesLeft, muteEyesLeftName}, {&m_muteEyesRight, muteEyesRightName},
+                    {&m_muteBeat, muteBeatName}};
+    else if (m_audibleTick)
+        pictures = {{&m_eyesClosed, eyesClosedName}};
+    else
+        pictures = {{&m_eyesClosedMute, eyesClosedMuteName}};
     for (const auto& picture : pictures) {
         if (picture.first->pixmap.isNull() && !cached(*picture.first, picture.second).pixmap.isNull()) {
             // One at a time: events go on between them.
@@ -416,10 +428,20 @@ const Metronome::Picture& Metronome::cached(Picture& slot, const char* name)
     if (reader.format() == "png" && reader.supportsOption(QImageIOHandler::ScaledSize)) {
         // Decoded straight at the size it is shown, a few rows at a time,
         // instead of whole first: the overlays are many and see-through.
-        // The figure itself keeps the smooth scaling of the whole picture.
         reader.setScaledSize(scaled);
         image = reader.read();
     } else {
+        // A JPEG can be decoded at a half, a quarter or an eighth of its
+        // size as cheaply as at full size, without the whole picture in
+        // memory first; the largest such size that is still at least the
+        // shown one is smoothed down to it as before.
+        int reduction = 1;
+        while (reduction < 8 && whole.width() % (reduction * 2) == 0 && whole.height() % (reduction * 2) == 0
+               && whole.width() / (reduction * 2) >= scaled.width()
+               && whole.height() / (reduction * 2) >= scaled.height())
+            reduction *= 2;
+        if (reduction > 1 && reader.format() == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize))
+            reader.setScaledSize(whole / reduction);
         image = reader.read();
         if (image.hasAlphaChannel())
             image.convertTo(QImage::Format_ARGB32_Premultiplied);
