@@ -27,8 +27,11 @@ run: deps
 	scripts/run-app $(RUN_BUILD)
 
 # The test build fails on any compiler warning; set for the build it depends
-# on too, so that scripts/run-tests finds it already built that way.
-test: CMAKE_FLAGS += -DTV_WERROR=ON
+# on too, so that scripts/run-tests finds it already built that way. It
+# carries line tables only (-g1): failures and sanitizer reports still name
+# file and line, and the build takes a quarter less time with far smaller
+# objects to link.
+test: CMAKE_FLAGS += -DTV_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
 test: build
 	JOBS=$(JOBS) scripts/run-tests $(BUILD) $(ASAN_BUILD)
 
