@@ -85,6 +85,11 @@ bool readsAsNumberLike(const QVariant& stored, const QVariant& like)
 App::App(int& argc, char** argv, const QString& organisation, const QString& application)
     : QApplication(argc, argv)
 {
+    // No window of the suite draws with OpenGL. Without this, the first
+    // window of the program loads the system's OpenGL driver only to choose
+    // its visual: tens of milliseconds and megabytes before anything shows.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+
     // Decided before the names are set, so the folders tested are those of
     // the executable's own name: a second start finds the work folder that
     // this construction creates below.
