@@ -1,38 +1,19 @@
 #pragma once
 
-#include "music/chords/knowledge/BaseChordsAdviser.h"
-#include "music/chords/knowledge/FretboardSearch.h"
+#include "music/chords/knowledge/FretboardChordsAdviser.h"
 
 namespace QMMusic {
 
 // The fingering engine of a fretted instrument with 6 strings, such as
-// a guitar or a six-string bass. A fingering holds 6 frets, string 1 first,
-// in the order of the tuning's notes; the search tries each string muted,
-// open and at the four frets from the position. Only fingerings whose muted strings lie at the
-// edges are found: among strings 1 to 3 a run from string 1, among strings
-// 4 to 6 a run up to string 6.
-class SixStringsChordsAdviser : public BaseChordsAdviser
+// a guitar or a six-string bass. Only fingerings whose muted strings lie
+// at the edges are found: among strings 1 to 3 a run from string 1, among
+// strings 4 to 6 a run up to string 6. A formula of more notes than
+// strings has no fingering.
+class SixStringsChordsAdviser : public FretboardChordsAdviser
 {
     Q_OBJECT
 public:
     explicit SixStringsChordsAdviser(QObject* parent = nullptr);
-
-    QString notesOfFingering(int fret1, int fret2, int fret3, int fret4, int fret5, int fret6,
-                             int fret7) const override;
-    QList<QVector<int>> findFingerings(int position, const QString& formula) const override;
-    void setTuning(const QString& note1, const QString& note2, const QString& note3, const QString& note4,
-                   const QString& note5, const QString& note6, const QString& note7) override;
-    QStringList noteNamesOfFingering(const QVector<int>& fingering) const override;
-    // findFingerings of the whole formula: a formula of more notes than
-    // strings has no fingering.
-    QList<QVector<int>> fingerings(int position, const QString& formula) const override;
-    int stringsCount() const override;
-
-    // The note tables for debugging: one line per fret 0 to 23.
-    QString tablesText() const;
-
-protected:
-    FretboardSearch m_fretboard;
 };
 
 } // namespace QMMusic

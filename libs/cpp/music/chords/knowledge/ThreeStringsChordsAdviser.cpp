@@ -3,59 +3,8 @@
 namespace QMMusic {
 
 ThreeStringsChordsAdviser::ThreeStringsChordsAdviser(QObject* parent)
-    : BaseChordsAdviser(parent)
-    , m_fretboard(3, false)
+    : FretboardChordsAdviser(3, false, SearchRuns, parent)
 {
-}
-
-QString ThreeStringsChordsAdviser::notesOfFingering(int fret1, int fret2, int fret3, int fret4, int fret5, int fret6,
-                                                    int fret7) const
-{
-    Q_UNUSED(fret4)
-    Q_UNUSED(fret5)
-    Q_UNUSED(fret6)
-    Q_UNUSED(fret7)
-    const int frets[] = {fret1, fret2, fret3};
-    return m_fretboard.notesOfFingering(frets);
-}
-
-QList<QVector<int>> ThreeStringsChordsAdviser::findFingerings(int position, const QString& formula) const
-{
-    return m_fretboard.find(position, formula);
-}
-
-void ThreeStringsChordsAdviser::setTuning(const QString& note1, const QString& note2, const QString& note3,
-                                          const QString& note4, const QString& note5, const QString& note6,
-                                          const QString& note7)
-{
-    Q_UNUSED(note4)
-    Q_UNUSED(note5)
-    Q_UNUSED(note6)
-    Q_UNUSED(note7)
-    m_fretboard.tune(allNotes(), {note1, note2, note3});
-}
-
-QStringList ThreeStringsChordsAdviser::noteNamesOfFingering(const QVector<int>& fingering) const
-{
-    return m_fretboard.noteNamesOfFingering(fingering);
-}
-
-QList<QVector<int>> ThreeStringsChordsAdviser::fingerings(int position, const QString& formula) const
-{
-    QList<QVector<int>> found;
-    for (const QString& window : FretboardSearch::windows(formula, 3))
-        found += findFingerings(position, window);
-    return found;
-}
-
-int ThreeStringsChordsAdviser::stringsCount() const
-{
-    return 3;
-}
-
-QString ThreeStringsChordsAdviser::tablesText() const
-{
-    return m_fretboard.tablesText(4);
 }
 
 } // namespace QMMusic
