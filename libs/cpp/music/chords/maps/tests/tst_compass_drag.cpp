@@ -2,6 +2,7 @@
 // or "Chord.mid" with the chord's notes; the drag distance; no drag when
 // there is nothing to export; a click that drags nothing.
 #include "AppTestMain.h"
+#include "ChordDragKit.h"
 #include "music/chords/knowledge/PianoChordsAdviser.h"
 #include "music/chords/maps/PianoCompassItem.h"
 #include "music/chords/maps/PianoCompassKeyboard.h"
@@ -22,14 +23,12 @@
 
 #include <algorithm>
 
+using ChordDragKit::midiPath;
+using ChordDragKit::NoteEvents;
+using ChordDragKit::readChord;
 using QMMusic::PianoCompassItem;
 
 namespace {
-
-QString midiPath()
-{
-    return QMWidgets::App::workDirectory(true) + "Chord.mid";
-}
 
 // An item with a drag picture of a given size, as the keyboard and the
 // staff cards leave one.
@@ -75,33 +74,6 @@ QImage expectedPictureDrag(const QPixmap& picture, const QString& name, int band
                          Qt::SmoothTransformation);
 }
 
-struct NoteEvents
-{
-    int program = -1;
-    QList<int> notesOn;
-};
-
-// The program change and the note-ons of a written chord.
-NoteEvents readChord(const QString& path)
-{
-    QFile file(path);
-    NoteEvents events;
-    if (!file.open(QIODevice::ReadOnly))
-        return events;
-    const QByteArray bytes = file.readAll();
-    for (int i = 1; i + 2 < bytes.size(); ++i) {
-        const auto status = quint8(bytes.at(i));
-        if (status == 0xC0 && quint8(bytes.at(i - 1)) == 0x00 && events.program < 0)
-            events.program = quint8(bytes.at(i + 1)) + 1;
-        if (status == 0x90 && quint8(bytes.at(i + 2)) > 0) {
-            events.notesOn << quint8(bytes.at(i + 1));
-            i += 2;
-        }
-    }
-    std::sort(events.notesOn.begin(), events.notesOn.end());
-    return events;
-}
-
 void send(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held)
 {
     QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
@@ -114,21 +86,8 @@ class TestCompassDrag : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_drags = 0;
-        m_mimeData.reset();
-        m_pixmap = QPixmap();
-        QFile::remove(midiPath());
-        QMWidgets::App::instance()->settings()->clear();
-        QMMusic::setChordDragRunner([this](QWidget*, std::unique_ptr<QMimeData> mimeData, const QPixmap& pixmap) {
-            ++m_drags;
-            m_mimeData = std::move(mimeData);
-            m_pixmap = pixmap;
-        });
-    }
-
-    void cleanup() { QMMusic::setChordDragRunner(nullptr); }
+    void init() { m_caught.start(); }
+    void cleanup() { ChordDragKit::Caught::stop(); }
 
     void pictureDrag_data()
     {
@@ -223,7 +182,7 @@ private slots:
         keyboard.resize(400, 80);
         send(&keyboard, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
         send(&keyboard, QEvent::MouseMove, QPoint(60, 10), Qt::NoButton, Qt::LeftButton);
-        QCOMPARE(m_drags, 0);
+        QCOMPARE(m_caught.drags, 0);
         QVERIFY(!QFileInfo(midiPath()).isFile());
         if (case_ == "write")
             QVERIFY(QDir().rmdir(midiPath()));
@@ -231,7 +190,23 @@ private slots:
         // Pictures need no adviser, but a picture.
         QMWidgets::App::setSettingsValue("KeyDragAndDropContent", 0);
         send(&keyboard, QEvent::MouseMove, QPoint(60, 10), Qt::NoButton, Qt::LeftButton);
-        QCOMPARE(m_drags, case_ == "notes" ? 0 : 1);
+        QCOMPARE(m_caught.drags, case_ == "notes" ? 0 : 1);
+    }
+
+    // A chord without notes offers no "Chord.mid" of nothing; its picture
+    // still goes.
+    void midiDragWithoutNotes()
+    {
+        QMWidgets::App::setSettingsValue("KeyDragAndDropContent", 1);
+        QMMusic::PianoChordsAdviser adviser;
+        Item item;
+        item.setAdviser(&adviser);
+        item.setPicture(grey(QSize(400, 80)));
+        item.setNotes({}, "C Maj");
+        QVERIFY(!item.buildChordDrag().mimeData);
+        QVERIFY(!QFileInfo::exists(midiPath()));
+        QMWidgets::App::setSettingsValue("KeyDragAndDropContent", 0);
+        QVERIFY(item.buildChordDrag().mimeData);
     }
 
     void staffDragIsHalfTheCard()
@@ -273,7 +248,7 @@ private slots:
         send(&keyboard, QEvent::MouseMove, start + move, Qt::NoButton, button);
         send(&keyboard, QEvent::MouseButtonRelease, start + move, button, Qt::NoButton);
         QApplication::setStartDragDistance(distance);
-        QCOMPARE(m_drags, drags);
+        QCOMPARE(m_caught.drags, drags);
         QCOMPARE(clicks.count(), button == Qt::LeftButton && drags == 0 ? 1 : 0);
     }
 
@@ -284,13 +259,11 @@ private slots:
         send(&card, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
         send(&card, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
         QCOMPARE(clicks.count(), 1);
-        QCOMPARE(m_drags, 0);
+        QCOMPARE(m_caught.drags, 0);
     }
 
 private:
-    int m_drags = 0;
-    std::unique_ptr<QMimeData> m_mimeData;
-    QPixmap m_pixmap;
+    ChordDragKit::Caught m_caught;
 };
 
 TV_TEST_MAIN_APP(TestCompassDrag)

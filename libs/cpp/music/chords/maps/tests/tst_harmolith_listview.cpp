@@ -2,6 +2,7 @@
 // chord's name over the diagram, or "Chord.mid" with the fingering's notes
 // and the instrument's program; no drag when there is nothing to export.
 #include "AppTestMain.h"
+#include "ChordDragKit.h"
 #include "music/chords/knowledge/BanjoChordsAdviser.h"
 #include "music/chords/maps/ChordsModel.h"
 #include "music/chords/maps/HarmolithListView.h"
@@ -18,64 +19,18 @@
 
 #include <algorithm>
 
+using ChordDragKit::midiPath;
+using ChordDragKit::NoteEvents;
+using ChordDragKit::readChord;
 using QMMusic::ChordsModel;
 using QMMusic::HarmolithListView;
-
-namespace {
-
-QString midiPath()
-{
-    return QMWidgets::App::workDirectory(true) + "Chord.mid";
-}
-
-struct NoteEvents
-{
-    int program = -1;
-    QList<int> notesOn;
-};
-
-// The program change and the note-ons of a written chord.
-NoteEvents readChord(const QString& path)
-{
-    QFile file(path);
-    NoteEvents events;
-    if (!file.open(QIODevice::ReadOnly))
-        return events;
-    const QByteArray bytes = file.readAll();
-    for (int i = 0; i + 2 < bytes.size(); ++i) {
-        const auto status = quint8(bytes.at(i));
-        if (status == 0xC0 && quint8(bytes.at(i - 1)) == 0x00 && events.program < 0)
-            events.program = quint8(bytes.at(i + 1)) + 1;
-        if (status == 0x90 && quint8(bytes.at(i + 2)) == 80) {
-            events.notesOn << quint8(bytes.at(i + 1));
-            i += 2;
-        }
-    }
-    std::sort(events.notesOn.begin(), events.notesOn.end());
-    return events;
-}
-
-} // namespace
 
 class TestHarmolithListView : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_drags = 0;
-        m_mimeData.reset();
-        m_pixmap = QPixmap();
-        QFile::remove(midiPath());
-        QMWidgets::App::instance()->settings()->clear();
-        QMMusic::setChordDragRunner([this](QWidget*, std::unique_ptr<QMimeData> mimeData, const QPixmap& pixmap) {
-            ++m_drags;
-            m_mimeData = std::move(mimeData);
-            m_pixmap = pixmap;
-        });
-    }
-
-    void cleanup() { QMMusic::setChordDragRunner(nullptr); }
+    void init() { m_caught.start(); }
+    void cleanup() { ChordDragKit::Caught::stop(); }
 
     void pictureDrag()
     {
@@ -87,10 +42,10 @@ private slots:
         view.setModel(&model);
         view.setCurrentIndex(model.index(0, 0));
         view.startChordDrag();
-        QCOMPARE(m_drags, 1);
-        const QImage image = qvariant_cast<QImage>(m_mimeData->imageData());
+        QCOMPARE(m_caught.drags, 1);
+        const QImage image = qvariant_cast<QImage>(m_caught.mimeData->imageData());
         QCOMPARE(image.size(), QSize(128, 154));
-        QCOMPARE(m_pixmap.size(), QSize(128, 154));
+        QCOMPARE(m_caught.pixmap.size(), QSize(128, 154));
         // The name band on top: white around dark letters in the middle.
         QCOMPARE(image.pixel(2, 2), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(125, 22), qRgb(255, 255, 255));
@@ -133,15 +88,15 @@ private slots:
         stale.close();
 
         view.startChordDrag();
-        QCOMPARE(m_drags, 1);
-        QCOMPARE(m_mimeData->urls(), QList<QUrl>{QUrl::fromLocalFile(midiPath())});
+        QCOMPARE(m_caught.drags, 1);
+        QCOMPARE(m_caught.mimeData->urls(), QList<QUrl>{QUrl::fromLocalFile(midiPath())});
         const NoteEvents events = readChord(midiPath());
         QCOMPARE(events.program, program);
         // G4, E3, G3, C4, D4 from 0, 2, 0, 1, 0.
         QCOMPARE(events.notesOn, (QList<int>{52, 55, 60, 62, 67}));
 
-        QCOMPARE(m_pixmap.size(), QSize(128, 154));
-        const QImage band = m_pixmap.toImage();
+        QCOMPARE(m_caught.pixmap.size(), QSize(128, 154));
+        const QImage band = m_caught.pixmap.toImage();
         for (int y : {123, 130, 152})
             QCOMPARE(band.pixel(3, y), qRgb(255, 0, 0));
         QVERIFY(band.pixel(3, 122) != qRgb(255, 0, 0));
@@ -176,7 +131,7 @@ private slots:
         if (case_ == "write")
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be written"));
         view.startChordDrag();
-        QCOMPARE(m_drags, 0);
+        QCOMPARE(m_caught.drags, 0);
         QVERIFY(!QFileInfo(midiPath()).isFile());
         if (case_ == "write")
             QVERIFY(QDir().rmdir(midiPath()));
@@ -216,13 +171,11 @@ private slots:
         QTest::mousePress(view.viewport(), Qt::RightButton, Qt::NoModifier, start + QPoint(40, 40));
         QMouseEvent move(QEvent::MouseMove, start + QPoint(dx, dy), Qt::NoButton, held, Qt::NoModifier);
         QApplication::sendEvent(view.viewport(), &move);
-        QCOMPARE(m_drags, drags);
+        QCOMPARE(m_caught.drags, drags);
     }
 
 private:
-    int m_drags = 0;
-    std::unique_ptr<QMimeData> m_mimeData;
-    QPixmap m_pixmap;
+    ChordDragKit::Caught m_caught;
 };
 
 TV_TEST_MAIN_APP(TestHarmolithListView)
